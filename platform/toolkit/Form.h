@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <functional>
+
+// One window of the program. As the original's forms, every window class has one default
+// instance (DefaultInstance<T>::instance()): its first use loads it (Form_Load runs); Unload()
+// runs Form_Unload, hides the window and frees the instance, so the next use loads a fresh
+// one. An unloaded window object stays alive until its own handlers have returned.
+//
+// Geometry is in twips: Left/Top/Width/Height are the outer window, ScaleWidth/ScaleHeight
+// the inner area in the window's scale mode (twips, or pixels for ScaleMode 3).
+class Form : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Frame { None, FixedDialog };
+    static constexpr int ScaleTwips = 1;
+    static constexpr int ScalePixels = 3;
+
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void Move(double left, double top);
+    void Move(double left, double top, double width, double height);
+    void setWidth(double width);
+    void setHeight(double height);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    bool isMinimized() const { return windowState() & Qt::WindowMinimized; }
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    void setPicture(const QPixmap &picture);
+    void setBackColor(const QColor &color);
+    void setScaleMode(int mode) { m_scaleMode = mode; }
+
+    // Shows the window modally and returns when it is unloaded or hidden. When the window
+    // on top has just unloaded itself, this window becomes its successor instead: the top
+    // window's modal display returns first and this one is shown in its place, so walking
+    // from screen to screen never deepens the stack.
+    void ShowModal();
+    void Unload();
+    void Hide();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Runs Form_Load once; DefaultInstance calls it on first use.
+    void load();
+
+    // Tests answer modal windows through this hook: it gets each window about to be shown
+    // modally and returns true when it has dealt with it (then no modal loop runs).
+    using ModalHook = std::function<bool(Form &)>;
+    static void setModalHook(ModalHook hook);
+    static int modalDepth();   // nested modal loops now running
+
+    // Runs one event handler: a run-time error shows "Error n. ..." and leaves the window
+    // usable; the end of the program unwinds quietly.
+    static void guard(const std::function<void()> &handler);
+
+signals:
+    void unloaded();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    virtual void Form_Resize() {}
+    virtual void Form_MouseMove() {}
+    virtual void Form_Click() {}
+    virtual void releaseDefaultInstance() {}
+
+    // connect() with the handler run under guard().
+    template <typename Sender, typename Signal, typename Handler>
+    void on(Sender *sender, Signal signal, Handler handler)
+    {
+        connect(sender, signal, this, [handler](auto &&...args) { guard([&] { handler(args...); }); });
+    }
+
+    // Sets the inner size so that the outer size is the designed one (in twips).
+    void setDesignSize(double width, double height, Frame frame);
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void reject() override {}
+
+private:
+    double frameWidth() const;
+    double frameHeight() const;
+
+    QPixmap m_picture;
+    Frame m_frame = Frame::None;
+    int m_scaleMode = ScaleTwips;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+    bool m_inModal = false;
+    bool m_resizing = false;
+    Form *m_successor = nullptr;
+};
+
+// The default instance of a window class T.
+template <typename T>
+class DefaultInstance
+{
+public:
+    static T &instance()
+    {
+        if (!s_instance) {
+            s_instance = new T;
+            s_instance->load();
+        }
+        return *s_instance;
+    }
+    static bool exists() { return s_instance != nullptr; }
+    static void release(T *form)
+    {
+        if (s_instance == form)
+            s_instance = nullptr;
+    }
+
+private:
+    static inline T *s_instance = nullptr;
+};
+
+// Put in a window class's body: gives it instance() and lets Unload() free it.
+#define MIRVA_DEFAULT_INSTANCE(T)                                                           \
+public:                                                                                     \
+    static T &instance() { return DefaultInstance<T>::instance(); }                         \
+                                                                                            \
+protected:                                                                                  \
+    void releaseDefaultInstance() override { DefaultInstance<T>::release(this); }           \
+                                                                                            \
+private:

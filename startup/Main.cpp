@@ -1,0 +1,105 @@
+#include "startup/Main.h"
+
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Program.h"
+#include "startup/Artwork.h"
+#include "startup/Copertina.h"
+#include "startup/support/AppSupport.h"
+#include "startup/support/ScreenLoad.h"
+#include "startup/support/ShellSupport.h"
+
+Main::Main()
+{
+    setObjectName(QStringLiteral("Main"));
+    setCaption(QStringLiteral("QOR"));
+    setDesignSize(11835, 9060, Frame::None);
+    setBackColor(Qt::black);
+    setScaleMode(ScalePixels);
+    setPicture(Artwork::picture(QStringLiteral("title")));
+    createControls();
+    wireEvents();
+}
+
+void Main::createControls()
+{
+    const struct
+    {
+        Label **label;
+        const char *name;
+        double left, top, width, height;
+        bool folder;
+    } hot[] = {
+        {&Label2, "Label2", 4080, 1080, 2235, 315, false}, {&Label3, "Label3", 6600, 1080, 1935, 315, false},
+        {&Label4, "Label4", 8760, 1080, 2295, 315, false}, {&Label1, "Label1", 5040, 4680, 6375, 2535, true},
+        {&Label8, "Label8", 7710, 7350, 3765, 345, false}, {&Label7, "Label7", 600, 7830, 1755, 765, false},
+        {&Label5, "Label5", 5220, 8340, 1095, 255, false}, {&Label6, "Label6", 6780, 8340, 2055, 255, false},
+    };
+    for (const auto &h : hot) {
+        *h.label = new Label(this, QString::fromLatin1(h.name));
+        (*h.label)->setPlace(h.left, h.top, h.width, h.height);
+        (*h.label)->setMouseIcon(h.folder ? Artwork::folderPointer() : Artwork::pagesPointer());
+    }
+    Label8->setCaption(QStringLiteral("Dedicated to Emrano Velsino"));
+    Label8->setAlignment(1);
+    Label8->setFontSpec(QStringLiteral("MS Sans Serif"), 13.5, false, true);
+
+    const struct
+    {
+        int index;
+        const char *caption;
+        double left;
+        bool visible;
+    } buttons[] = {{0, "Previous", -60, false}, {1, "Next", 900, true}, {2, "Exit", 10200, true}};
+    for (const auto &b : buttons) {
+        auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(b.index));
+        button->setCaption(QString::fromLatin1(b.caption));
+        button->setPlace(b.left, 8640, 1095, 375);
+        button->setAlignment(2);
+        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
+        button->setForeColor(palette().color(QPalette::WindowText));
+        button->setVisible(b.visible);
+        CmdT.add(b.index, button);
+    }
+}
+
+void Main::wireEvents()
+{
+    for (const auto &[index, button] : CmdT) {
+        const int i = index;
+        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
+        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
+    }
+    on(Label1, &Label::Click, [this] { Label1_Click(); });
+    on(Label7, &Label::Click, [this] { Label7_Click(); });
+}
+
+void Main::Form_Load() { loadNavigationScreen(*this); }
+
+void Main::Form_Resize() { keepMinimumSize(*this); }
+
+void Main::Form_MouseMove() { m_hover.SpegniPulsanti(); }
+
+void Main::CmdT_MouseMove(int Index) { m_hover.EvidenziaPulsante(Index); }
+
+void Main::CmdT_Click(int Index)
+{
+    switch (Index) {
+    case 1:
+        goToCover();
+        break;
+    case 2:
+        EndProgram();
+    default:
+        break;
+    }
+}
+
+void Main::Label1_Click() { goToCover(); }
+
+void Main::Label7_Click() { ApriDocumento(sponsorAddress()); }
+
+void Main::goToCover()
+{
+    Unload();
+    Copertina::instance().ShowModal();
+}
