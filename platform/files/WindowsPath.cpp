@@ -1,0 +1,110 @@
+#include "platform/files/WindowsPath.h"
+
+#include "platform/files/DriveMap.h"
+#include "platform/files/RuntimeError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString join(const QString &folder, const QString &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+bool entryExists(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// The entry of folder called name in any letter case; null when there is none. Among several
+// case variants the smallest name is taken, so the answer does not depend on directory order.
+QString findEntry(const QString &folder, const QString &name)
+{
+    if (entryExists(join(folder, name)))
+        return name;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {};
+    QString best;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QString candidate = QFile::decodeName(entry->d_name);
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (best.isNull() || candidate < best))
+            best = candidate;
+    }
+    ::closedir(dir);
+    return best;
+}
+
+} // namespace
+
+bool WindowsPath::hasDrive(const QString &path)
+{
+    return path.size() >= 2 && path[1] == ':' && path[0].isLetter() && path[0].unicode() < 128;
+}
+
+QString WindowsPath::resolve(const QString &path)
+{
+    return resolve(path, DriveMap::current());
+}
+
+QString WindowsPath::resolve(const QString &path, const DriveMap &drives)
+{
+    qsizetype start = 0;
+    QString current;
+    if (hasDrive(path)) {
+        current = drives.readyFolder(path[0]);
+        start = 2;
+    } else if (!path.isEmpty() && isSeparator(path[0])) {
+        current = "/";
+    } else {
+        current = QDir::currentPath();
+    }
+
+    bool found = true;
+    qsizetype i = start;
+    while (i < path.size()) {
+        qsizetype end = i;
+        while (end < path.size() && !isSeparator(path[end]))
+            ++end;
+        const QString component = path.mid(i, end - i);
+        i = end + 1;
+        if (component.isEmpty() || component == ".")
+            continue;
+        if (found) {
+            const QString match = findEntry(current, component);
+            found = !match.isNull();
+            current = join(current, found ? match : component);
+        } else {
+            current = join(current, component);
+        }
+    }
+    return current;
+}
+
+bool WindowsPath::isReadableFile(const QString &path)
+{
+    try {
+        const QByteArray name = QFile::encodeName(resolve(path));
+        struct stat st;
+        return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(name.constData(), R_OK) == 0;
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
+bool WindowsPath::exists(const QString &path)
+{
+    try {
+        return entryExists(resolve(path));
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
