@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <type_traits>
 
 // One window of the program. As the original's forms, every window class has one default
 // instance (DefaultInstance<T>::instance()): its first use loads it (Form_Load runs); Unload()
@@ -78,7 +79,14 @@ protected:
     template <typename Sender, typename Signal, typename Handler>
     void on(Sender *sender, Signal signal, Handler handler)
     {
-        connect(sender, signal, this, [handler](auto &&...args) { guard([&] { handler(args...); }); });
+        connect(sender, signal, this, [handler](auto &&...args) {
+            guard([&] {
+                if constexpr (std::is_invocable_v<Handler, decltype(args)...>)
+                    handler(args...);
+                else
+                    handler();
+            });
+        });
     }
 
     // Sets the inner size so that the outer size is the designed one (in twips).

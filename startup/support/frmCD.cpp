@@ -57,7 +57,8 @@ void frmCD::Form_Load()
 void frmCD::fillDriveList()
 {
     // The list starts on its own first drive; nothing is preselected from the settings.
-    for (const Drive &drive : DriveMap::current().drives())
+    const DriveMap drives = DriveMap::current();
+    for (const Drive &drive : drives.drives())
         Drive1->addItem(DriveMap::displayName(drive));
 }
 

@@ -1,0 +1,44 @@
+#include "tests/support/UiHooks.h"
+
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/MsgBox.h"
+#include "platform/toolkit/Program.h"
+
+UiHooks::UiHooks()
+{
+    ProgramEnd::setObserving(true);
+    ProgramEnd::reset();
+    setMsgBoxHook([this](const QString &text, int style) {
+        m_boxes.push_back({text, style});
+        if (m_answers.empty())
+            return 1;
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    });
+    Form::setModalHook([this](Form &form) {
+        m_modalShows.push_back(form.objectName());
+        auto it = m_handlers.find(form.objectName());
+        if (it != m_handlers.end())
+            it->second(form);
+        else
+            form.Unload();
+        return true;
+    });
+}
+
+UiHooks::~UiHooks()
+{
+    setMsgBoxHook({});
+    Form::setModalHook({});
+    ProgramEnd::reset();
+}
+
+void UiHooks::answerBoxes(std::vector<int> answers) { m_answers.assign(answers.begin(), answers.end()); }
+
+void UiHooks::onModal(const QString &objectName, std::function<void(Form &)> handler)
+{
+    m_handlers[objectName] = std::move(handler);
+}
+
+bool UiHooks::programEnded() const { return ProgramEnd::ended(); }
