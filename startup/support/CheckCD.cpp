@@ -17,12 +17,16 @@ QString twoLines(const char *first, const char *second)
     return QString::fromUtf8(first) + QChar(13) + QString::fromUtf8(second);
 }
 
+} // namespace
+
 QString wrongDiscMessage()
 {
     return isEnglish() ? twoLines("The CD-Rom in the drive is not correct.", "Controll the support inserted and try again.")
                        : twoLines("Il CD-Rom presente nel lettore non è corretto. ",
                                   "Controllare il supporto inserito e riprovare.");
 }
+
+namespace {
 
 QString missingDriveMessage()
 {

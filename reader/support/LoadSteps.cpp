@@ -1,0 +1,30 @@
+#include "reader/support/LoadSteps.h"
+
+#include "platform/files/RuntimeError.h"
+#include "platform/toolkit/MsgBox.h"
+#include "platform/toolkit/Screen.h"
+#include "startup/support/CheckCD.h"
+#include "startup/support/frmCD.h"
+
+bool GestisciErroreCD(const std::vector<LoadStep> &steps)
+{
+    for (const LoadStep &step : steps) {
+        for (;;) {
+            try {
+                step();
+                break;
+            } catch (const RuntimeError &e) {
+                Screen::setMousePointer(Screen::vbDefault);
+                if (!isDatabaseError(e.Number())) {
+                    MsgBox(ErrorMessageText(e.Number(), e.Description()), 0);
+                    return false;
+                }
+                if (MsgBox(wrongDiscMessage(), 17) == MsgBoxAnswer::Cancel) {
+                    frmCD::instance().ShowModal();
+                    Screen::setMousePointer(Screen::vbHourglass);
+                }
+            }
+        }
+    }
+    return true;
+}
