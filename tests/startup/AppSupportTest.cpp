@@ -19,7 +19,7 @@ TEST(LeggiOpzioni, ReadsTheFolderValuesAsTheProfileFunctionsGiveThem)
     const FolderCase cases[] = {
         {"24 characters", "[OPZIONI]\r\nPATHTESTI=D:\\ABCDEFGHIJKLMNOPQRST\\\r\n", "D:\\ABCDEFGHIJKLMNOPQRST\\"},
         {"30 characters cut to 24", "[OPZIONI]\nPATHTESTI=D:\\ABCDEFGHIJKLMNOPQRSTUVWXYZ\\\n",
-         "D:\\ABCDEFGHIJKLMNOPQRST"},
+         "D:\\ABCDEFGHIJKLMNOPQRSTU"},
         {"blanks around", "[OPZIONI]\nPATHTESTI =   D:\\DOC\\   \n", "D:\\DOC\\"},
         {"lower-case names", "[opzioni]\npathtesti=D:\\DOC\\\n", "D:\\DOC\\"},
         {"no section", "[OTHER]\nPATHTESTI=D:\\DOC\\\n", ""},
@@ -73,11 +73,12 @@ TEST(FixedString, PadsAndCuts)
 TEST(CentraForm, CentresOnTheWholeScreenWithoutClamping)
 {
     Screen::setSizeForTests(QSize(800, 600));
+    // Windows lie on whole pixels, so the sizes here are whole pixels too.
     Form form;
-    form.Move(0, 0, 800 * 15 - 600, 600 * 15 - 400);
+    form.Move(0, 0, 800 * 15 - 600, 600 * 15 - 390);
     CentraForm(form);
     EXPECT_EQ(form.Left(), 300);
-    EXPECT_EQ(form.Top(), 200);
+    EXPECT_EQ(form.Top(), 195);
 
     form.Move(0, 0, 1000 * 15, 700 * 15);
     CentraForm(form);

@@ -1,6 +1,7 @@
 #include "platform/files/DriveMap.h"
 #include "platform/settings/PrivateProfile.h"
 #include "platform/toolkit/Form.h"
+#include "platform/toolkit/Program.h"
 #include "startup/support/AppSupport.h"
 #include "startup/support/CheckCD.h"
 #include "tests/support/TempConfig.h"

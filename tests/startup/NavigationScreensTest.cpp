@@ -7,6 +7,7 @@
 #include "tests/support/TempConfig.h"
 #include "tests/support/UiHooks.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
 
@@ -31,7 +32,11 @@ protected:
     {
         Screen::setSizeForTests(QSize(1280, 1024));
         m_config.writeFile("cd/DOC/CONTENTS.RTF", "{\\rtf1 x}");
-        writeSettings(QString("[OPZIONI]\nPATHTESTI=%1/cd/DOC/\n").arg(m_config.root()).toUtf8());
+        QFile drives(m_config.mirvaDir() + "/drives.ini");
+        ASSERT_TRUE(drives.open(QIODevice::WriteOnly));
+        drives.write(QString("[Drives]\nS=%1/cd\n").arg(m_config.root()).toUtf8());
+        drives.close();
+        writeSettings("[OPZIONI]\nPATHTESTI=S:\\DOC\\\n");
     }
     void TearDown() override { Screen::setSizeForTests({}); }
 
@@ -53,7 +58,7 @@ TEST_F(NavigationScreens, TitleScreenLoadsLanguageFoldersAndCentres)
     EXPECT_EQ(LanguageLetter, "E");
     EXPECT_EQ(LanguageCode, "Eng");
     EXPECT_EQ(CapExit, "&Exit");
-    EXPECT_EQ(PathTesti, m_config.root() + "/cd/DOC/");
+    EXPECT_EQ(PathTesti, "S:\\DOC\\");
     EXPECT_NEAR(title.Left(), (1280 * 15 - 11835) / 2.0, 15);
     EXPECT_NEAR(title.Top(), (1024 * 15 - 9060) / 2.0, 15);
     EXPECT_TRUE(m_hooks.boxes().empty());
@@ -80,8 +85,9 @@ TEST_F(NavigationScreens, TooSmallBothWaysShowsTheMessageTwice)
     ASSERT_EQ(m_hooks.boxes().size(), 2u);
     EXPECT_EQ(m_hooks.boxes()[0].text, "It's not possible to resize the window!");
     EXPECT_EQ(m_hooks.boxes()[0].style, 0);
-    EXPECT_EQ(title.Width(), 9700);
-    EXPECT_EQ(title.Height(), 7005);   // 7000 twips is not a whole number of pixels
+    // The limits are not whole pixels: the window gets the pixel nearest to each.
+    EXPECT_NEAR(title.Width(), 9700, 8);
+    EXPECT_NEAR(title.Height(), 7000, 8);
     title.Unload();
 }
 

@@ -4,12 +4,23 @@
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Program.h"
 
+#include <gtest/gtest.h>
+
+namespace {
+constexpr size_t kMaxBoxes = 200;
+} // namespace
+
 UiHooks::UiHooks()
 {
     ProgramEnd::setObserving(true);
     ProgramEnd::reset();
     setMsgBoxHook([this](const QString &text, int style) {
         m_boxes.push_back({text, style});
+        // A test whose answers never satisfy the program would loop for ever: end it instead.
+        if (m_boxes.size() > kMaxBoxes) {
+            ADD_FAILURE() << "more than " << kMaxBoxes << " message boxes; last: " << text.toStdString();
+            EndProgram();
+        }
         if (m_answers.empty())
             return 1;
         const int answer = m_answers.front();
