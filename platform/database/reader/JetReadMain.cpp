@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -28,6 +29,9 @@ constexpr int kExitNotDatabase = 3;
 constexpr int kExitDamaged = 4;
 constexpr unsigned long kCatalogPage = 2;  // the system table of objects
 constexpr size_t kBindSize = 1 << 20;      // raised so that no value is cut short
+constexpr size_t kChunkSize = 1 << 17;     // above any page's part of a long value
+
+constexpr int kOffsetMask = 0x1fff;
 
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -35,16 +39,25 @@ struct Damaged : std::runtime_error {
 
 jet::Row readRow(MdbHandle *mdb, MdbTableDef *table, const jet::ValueDecoder &decoder)
 {
+    if (table->cur_row == 0)
+        throw Damaged("no row fetched");
+    // The row that mdb_fetch_row accepted, still in the page buffer.
     int start = 0;
     size_t size = 0;
-    if (table->cur_row == 0 || mdb_find_row(mdb, int(table->cur_row) - 1, &start, &size) != 0)
+    if (mdb_find_row(mdb, int(table->cur_row) - 1, &start, &size) != 0)
         throw Damaged("row not found on its page");
-    MdbField fields[256];
+    start &= kOffsetMask;
+    if (size > size_t(mdb->fmt->pg_size) || start + size > size_t(mdb->fmt->pg_size))
+        throw Damaged("row outside its page");
+    MdbField fields[256] = {};
     if (table->num_cols > 256)
         throw Damaged("too many columns");
-    const int count = mdb_crack_row(table, start, size, fields);
-    if (count < int(table->num_cols))
-        throw Damaged("row shorter than its table");
+    // A row written before columns were added holds fewer; the rest are Null.
+    const int stored = mdb_crack_row(table, start, size, fields);
+    if (stored <= 0)
+        throw Damaged("row unreadable");
+    for (int i = stored; i < int(table->num_cols); ++i)
+        fields[i].is_null = 1;
 
     jet::Row row(table->num_cols);
     for (unsigned i = 0; i < table->num_cols; ++i) {
@@ -60,10 +73,19 @@ jet::Row readRow(MdbHandle *mdb, MdbTableDef *table, const jet::ValueDecoder &de
             throw Damaged("value outside its page");
         const auto *bytes = static_cast<const unsigned char *>(f.value);
         if (col->col_type == MDB_MEMO || col->col_type == MDB_OLE) {
+            // libmdb's long-value reader takes the value's 12-byte head from
+            // the bound buffer and copies each page's part through it.
+            static char chunk[kChunkSize];
             col->cur_value_start = f.start;
             col->cur_value_len = f.siz;
             size_t length = 0;
-            void *data = f.siz >= MDB_MEMO_OVERHEAD ? mdb_ole_read_full(mdb, col, &length) : nullptr;
+            void *data = nullptr;
+            if (f.siz >= MDB_MEMO_OVERHEAD) {
+                std::memcpy(chunk, bytes, MDB_MEMO_OVERHEAD);
+                col->bind_ptr = chunk;
+                data = mdb_ole_read_full(mdb, col, &length);
+                col->bind_ptr = nullptr;
+            }
             const QByteArray value = data ? QByteArray(static_cast<const char *>(data), qsizetype(length))
                                           : QByteArray();
             g_free(data);
@@ -74,7 +96,7 @@ jet::Row readRow(MdbHandle *mdb, MdbTableDef *table, const jet::ValueDecoder &de
             continue;
         }
         row[i] = decoder.value(col->col_type, QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), f.siz),
-                               col->col_scale);
+                               col->col_prec); // libmdb 1.0 swaps scale and precision
     }
     return row;
 }
@@ -105,7 +127,7 @@ jet::Table readTable(MdbHandle *mdb, MdbCatalogEntry *entry, const PageFile &pag
         jet::Column c;
         c.name = defined->name;
         c.type = col->col_type;
-        c.length = col->col_size;
+        c.length = col->col_type == MDB_BOOL ? 1 : col->col_size; // stored in the null mask
         c.autoNumber = defined->autoNumber;
         result.columns.push_back(c);
         byNumber.push_back(defined->number);
