@@ -28,6 +28,8 @@ public:
 
     // A table recordset on the first row in table order; 3078 for an unknown table.
     std::unique_ptr<Recordset> OpenRecordset(const QString &tableName);
+    // Releases the lock and this connection's hold on the snapshot; open
+    // recordsets keep reading the snapshot they were opened on.
     void Close();
 
     const QString &Name() const { return m_name; }
