@@ -1,0 +1,67 @@
+#include "platform/database/Database.h"
+
+#include "platform/database/DatabaseErrors.h"
+#include "platform/database/FileLock.h"
+#include "platform/database/IndexedFile.h"
+#include "platform/database/LocalPath.h"
+#include "platform/database/Recordset.h"
+
+#include <QFileInfo>
+
+Database::Database(const QString &name, bool exclusive, bool readOnly)
+    : m_name(name), m_exclusive(exclusive), m_readOnly(readOnly)
+{
+    const LocalPath located = LocalPath::locate(name);
+    switch (located.state) {
+    case LocalPath::InvalidPath:
+    case LocalPath::FolderMissing: throw dberr::error(dberr::InvalidPath, name);
+    case LocalPath::FolderUnreadable: throw dberr::error(dberr::DiskError, name);
+    case LocalPath::FileMissing: throw dberr::error(dberr::FileNotFound, name);
+    case LocalPath::Found: break;
+    }
+    const QString path = QFileInfo(located.path).canonicalFilePath();
+    if (!QFileInfo(path).isReadable())
+        throw dberr::error(dberr::DiskError, name);
+    m_lock = std::make_unique<FileLock>(path, exclusive);
+    m_file = sharedIndexedFile(path);
+}
+
+Database::~Database() = default;
+
+void Database::checkOpen() const
+{
+    if (!m_file)
+        throw dberr::error(dberr::ObjectClosed);
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString &tableName)
+{
+    checkOpen();
+    const jet::Table *table = m_file->snapshot().table(tableName);
+    if (!table)
+        throw dberr::error(dberr::TableNotFound, tableName);
+    return std::make_unique<Recordset>(m_file, *table);
+}
+
+void Database::Close()
+{
+    m_file.reset();
+    m_lock.reset();
+}
+
+const jet::Snapshot &Database::Snapshot() const
+{
+    checkOpen();
+    return m_file->snapshot();
+}
+
+std::shared_ptr<const IndexedFile> Database::File() const
+{
+    checkOpen();
+    return m_file;
+}
+
+std::unique_ptr<Database> OpenDatabase(const QString &name, bool exclusive, bool readOnly)
+{
+    return std::make_unique<Database>(name, exclusive, readOnly);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/database/JetSnapshot.h"
+
+#include <QCollatorSortKey>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A value as indexes compare it: Null first, numbers by value, text without
+// regard to letter case in the engine's general sort order, dates by time.
+struct SortKey {
+    enum Kind : quint8 { Null, Number, Collated, Plain } kind = Null;
+    double number = 0;
+    QString plain;
+    std::optional<QCollatorSortKey> collated;
+
+    static SortKey of(const QVariant &value, int columnType);
+    int compare(const SortKey &other) const;
+};
+
+// One file's snapshot with every index's order computed, plus the sort keys
+// that seeks compare against. Immutable once built; shared by connections.
+class IndexedFile
+{
+public:
+    explicit IndexedFile(jet::Snapshot snapshot);
+
+    const jet::Snapshot &snapshot() const { return m_snapshot; }
+    // The key of a row's value in a column that some index covers.
+    const SortKey &key(const jet::Table &table, int column, int row) const;
+
+private:
+    jet::Snapshot m_snapshot;
+    // [table][column][row]; empty for columns that no index covers.
+    std::vector<std::vector<std::vector<SortKey>>> m_keys;
+};
+
+// The file at `path` (an existing, readable file) as this process last read
+// it; read again through the reader helper when its size or time changed.
+std::shared_ptr<const IndexedFile> sharedIndexedFile(const QString &path);

@@ -1,0 +1,54 @@
+#include "platform/database/Query.h"
+
+#include "platform/database/Database.h"
+#include "platform/database/DatabaseErrors.h"
+#include "platform/database/IndexedFile.h"
+#include "platform/database/LikePattern.h"
+#include "platform/database/Recordset.h"
+
+#include <algorithm>
+
+Query Query::Table(const QString &tableName)
+{
+    Query q;
+    q.m_table = tableName;
+    return q;
+}
+
+Query Query::LikeAny(const QString &tableName, const QString &field, const QStringList &patterns)
+{
+    Query q;
+    q.m_table = tableName;
+    q.m_field = field;
+    q.m_patterns = patterns;
+    q.m_filtered = true;
+    return q;
+}
+
+std::unique_ptr<Recordset> Query::Run(Database &db) const
+{
+    if (!m_filtered)
+        return db.OpenRecordset(m_table);
+    const std::shared_ptr<const IndexedFile> file = db.File();
+    const jet::Table *table = file->snapshot().table(m_table);
+    if (!table)
+        throw dberr::error(dberr::TableNotFound, m_table);
+    const int column = table->columnIndex(m_field);
+    if (column < 0)
+        throw dberr::error(dberr::FieldNotFound, m_field);
+    std::vector<LikePattern> patterns;
+    for (const QString &p : m_patterns)
+        patterns.emplace_back(p);
+
+    // Null is like no pattern.
+    std::vector<int> rows;
+    for (int r = 0; r < int(table->rows.size()); ++r) {
+        const QVariant &value = table->rows[size_t(r)][size_t(column)];
+        if (value.isNull())
+            continue;
+        const QString text = value.toString();
+        if (std::any_of(patterns.begin(), patterns.end(), [&](const LikePattern &p) { return p.matches(text); }))
+            rows.push_back(r);
+    }
+    return std::make_unique<Recordset>(file, *table, std::move(rows));
+}

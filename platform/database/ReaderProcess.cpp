@@ -1,0 +1,126 @@
+#include "platform/database/ReaderProcess.h"
+
+#include "platform/database/DatabaseErrors.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace ReaderProcess {
+
+namespace {
+
+constexpr const char *kHelperName = "mirva-jetread";
+// Generous for any disc drive; a helper stuck in a parser loop is ended here.
+constexpr qint64 kBaseTimeLimitMs = 5000;
+constexpr qint64 kBytesPerMsAllowed = 2000;
+
+QString besideProgram()
+{
+    QString dir;
+    if (QCoreApplication::instance())
+        dir = QCoreApplication::applicationDirPath();
+    else
+        dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    return dir + u'/' + QLatin1String(kHelperName);
+}
+
+struct Child {
+    pid_t pid = -1;
+    int out = -1;
+};
+
+Child spawn(const QString &helper, const QString &file)
+{
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        throw dberr::error(dberr::DiskError, file);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    const QByteArray helperBytes = helper.toLocal8Bit();
+    const QByteArray fileBytes = file.toLocal8Bit();
+    char *argv[] = {const_cast<char *>(helperBytes.constData()), const_cast<char *>(fileBytes.constData()), nullptr};
+    Child child;
+    const int rc = posix_spawn(&child.pid, helperBytes.constData(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    if (rc != 0) {
+        ::close(fds[0]);
+        throw RuntimeError(dberr::Reserved, QStringLiteral("The database reader %1 cannot be started.").arg(helper));
+    }
+    child.out = fds[0];
+    return child;
+}
+
+// Reads everything the child writes until it closes its output or the time runs out.
+bool collect(const Child &child, qint64 limitMs, QByteArray &bytes)
+{
+    QElapsedTimer clock;
+    clock.start();
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 left = limitMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        pollfd p{child.out, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t n = ::read(child.out, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return true;
+        bytes.append(buffer, n);
+    }
+}
+
+} // namespace
+
+QString helperPath()
+{
+    const QString candidates[] = {besideProgram(), QStringLiteral(MIRVA_JETREAD_BUILD_PATH),
+                                  QStringLiteral(MIRVA_JETREAD_INSTALL_PATH)};
+    for (const QString &c : candidates)
+        if (QFileInfo(c).isExecutable())
+            return c;
+    throw RuntimeError(dberr::Reserved, QStringLiteral("The database reader %1 is not installed.")
+                                            .arg(QLatin1String(kHelperName)));
+}
+
+jet::Snapshot read(const QString &file, qint64 fileSize)
+{
+    const Child child = spawn(helperPath(), file);
+    QByteArray bytes;
+    const bool finished = collect(child, kBaseTimeLimitMs + fileSize / kBytesPerMsAllowed, bytes);
+    ::close(child.out);
+    if (!finished)
+        ::kill(child.pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw dberr::error(dberr::UnrecognizedFormat, file);
+    try {
+        return jet::deserialize(bytes);
+    } catch (const std::exception &) {
+        throw dberr::error(dberr::UnrecognizedFormat, file);
+    }
+}
+
+} // namespace ReaderProcess
