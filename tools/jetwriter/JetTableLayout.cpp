@@ -303,10 +303,12 @@ std::vector<std::uint8_t> TableLayout::encodeDefinition(const DefinitionFacts &f
         }
         put32(out, 0);    // the index's usage map: no index pages are written
         put32(out, 0);    // its first page
+        if (!jet3)
+            put32(out, 0);
         const bool unique = index.primary || index.unique;
         out.push_back(static_cast<std::uint8_t>((unique ? kIndexUnique : 0) | (index.primary ? kIndexRequired : 0)));
         if (!jet3)
-            out.resize(out.size() + 9, 0);
+            out.resize(out.size() + 5, 0);
     }
     for (std::uint32_t i = 0; i < indexCount; ++i) {
         if (!jet3)
