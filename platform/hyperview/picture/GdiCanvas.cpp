@@ -498,7 +498,10 @@ void GdiCanvas::bitmap(const QRectF &dest, const QImage &image, const QRectF &so
         src = QRectF(drawn.rect());
     }
     m_painter.setCompositionMode(sourceMode(rop));
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, rop == kSrcCopy);
+    // Stretching keeps whole pixels as GDI does; only a shrunk copy is filtered, so a photograph
+    // drawn small stays readable and a bitmap drawn at its size stays exact.
+    const bool shrunk = deviceRect.width() < src.width() || deviceRect.height() < src.height();
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, rop == kSrcCopy && shrunk);
     m_painter.drawImage(deviceRect, drawn, src);
 }
 
