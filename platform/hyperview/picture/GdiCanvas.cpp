@@ -484,9 +484,14 @@ void GdiCanvas::bitmap(const QRectF &dest, const QImage &image, const QRectF &so
     const QRectF deviceRect = QRectF(a, b).normalized();
     m_painter.resetTransform();
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_drew = true;
-    if (ropFill(deviceRect, rop) || image.isNull())
+    if (ropFill(deviceRect, rop)) {
+        m_drew = true;
         return;
+    }
+    // A bitmap that could not be decoded leaves the picture as it was.
+    if (image.isNull())
+        return;
+    m_drew = true;
     // A negative extent on either side mirrors the bitmap.
     const bool mirrorX = b.x() < a.x(), mirrorY = b.y() < a.y();
     QRectF src = source.normalized().intersected(QRectF(image.rect()));

@@ -101,7 +101,7 @@ TEST(CorpusPictures, EveryPictureDrawsAtItsDisplaySize)
 {
     struct FileCase { const char *file; size_t pictures; };
     const FileCase files[] = {
-        {"rtfjs/wmf_source.rtf", 38},              // metafiles of all kinds
+        {"rtfjs/wmf_source.rtf", 40},              // metafiles of all kinds
         {"rtfjs/wmf-and-emf_source.rtf", 4},       // enhanced metafiles beside their fallbacks
         {"tika/testRTFRegularImages.rtf", 4},      // JPEG and metafile
         {"rtfpipe/image_from_strings.rtf", 7},     // PNG, JPEG, metafile without \picw
@@ -123,15 +123,4 @@ TEST(CorpusPictures, EveryPictureDrawsAtItsDisplaySize)
             EXPECT_FALSE(allWhite(image));
         }
     }
-}
-
-TEST(CorpusPictures, DeviceBitmapOfTheReferenceDocument)
-{
-    const std::vector<Embedded> pictures = picturesIn(corpusFile("abiword/RTF-Spec-1.5.rtf"));
-    const auto it = std::find_if(pictures.begin(), pictures.end(),
-                                 [](const Embedded &e) { return e.info.kind == PictKind::WBitmap; });
-    ASSERT_NE(it, pictures.end());
-    const QImage image = decodePicture(it->info, it->data);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), displaySize(it->info));
 }

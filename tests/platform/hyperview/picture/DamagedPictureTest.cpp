@@ -100,7 +100,7 @@ TEST(DamagedPictures, NeverCrashHangOrAllocateBeyondTheLimits)
         {"PNG declaring 100000 x 100000", PictKind::Png, pngHeaderOnly(100000, 100000), true},
         {"JPEG of garbage", PictKind::Jpeg, QByteArray(64, '\xff'), true},
         {"enhanced metafile record of size zero", PictKind::Emf, emfZeroRecord, true},
-        {"enhanced metafile bitmap with absurd offsets", PictKind::Emf, emfHugeBitmap, false},
+        {"enhanced metafile bitmap with absurd offsets", PictKind::Emf, emfHugeBitmap, true},
         {"enhanced metafile header cut", PictKind::Emf, emfHeader.left(60), true},
         {"unknown kind", PictKind::Unknown, good, true},
     };

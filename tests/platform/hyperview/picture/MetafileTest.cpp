@@ -127,7 +127,7 @@ TEST(WmfPlayer, TextDarkensItsArea)
                           .u8(0).u8(0).u8(0).u8(0).raw("Arial").data;
     font.append(QByteArray(32 - 5, '\0'));
     WmfBuilder wmf;
-    wmf.record(kSetWindowOrg, {0, 0}).record(kSetWindowExt, {200, 60})
+    wmf.record(kSetWindowOrg, {0, 0}).record(kSetWindowExt, {60, 200})
         .record(kSetBkMode, {1})
         .record(kCreateFont, font).record(kSelectObject, {0})
         .record(kTextOut, Bytes().u16(6).raw("HHHHHH").u16(10).u16(10).data);
