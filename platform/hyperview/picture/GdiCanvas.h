@@ -52,15 +52,12 @@ public:
 
     // Mapping between logical and device units.
     void setMapMode(int mode);
-    int mapMode() const { return m_dc.mapMode; }
     void setWindowOrg(QPointF org);
     void setWindowExt(QSizeF ext);
     void setViewportOrg(QPointF org);
     void setViewportExt(QSizeF ext);
     QPointF windowOrg() const { return m_dc.windowOrg; }
     QSizeF windowExt() const { return m_dc.windowExt; }
-    QPointF viewportOrg() const { return m_dc.viewportOrg; }
-    QSizeF viewportExt() const { return m_dc.viewportExt; }
     void setWorldTransform(const QTransform &world);
     void modifyWorldTransform(const QTransform &change, int mode);
 
