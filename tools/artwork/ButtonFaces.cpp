@@ -19,14 +19,14 @@ void drawSymbol(QPainter &p, const QRectF &r, Symbol symbol)
     auto triangle = [&](qreal dx, bool right) {
         QPolygonF t;
         const qreal s = right ? 1 : -1;
-        t << c + QPointF(dx - s * 1.6 * u, -2.4 * u) << c + QPointF(dx + s * 1.8 * u, 0)
-          << c + QPointF(dx - s * 1.6 * u, 2.4 * u);
+        t << c + QPointF(dx - s * 1.7 * u, -2.6 * u) << c + QPointF(dx + s * 1.9 * u, 0)
+          << c + QPointF(dx - s * 1.7 * u, 2.6 * u);
         return t;
     };
     switch (symbol) {
     case Symbol::Help:
     case Symbol::DigitOne: {
-        QFont f = serif(r.height() * 0.62, true);
+        QFont f = serif(r.height() * 0.95, true);
         p.setFont(f);
         p.setPen(QColor(250, 250, 255));
         p.drawText(r.translated(0, u * 0.3), Qt::AlignCenter, symbol == Symbol::Help ? "?" : "1");
@@ -87,7 +87,12 @@ void drawSymbol(QPainter &p, const QRectF &r, Symbol symbol)
     case Symbol::Play:
         p.setPen(QPen(QColor(10, 80, 20), u * 0.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(QColor(60, 210, 80));
-        p.drawPolygon(triangle(0.4 * u, true));
+        p.save();
+        p.translate(c);
+        p.scale(1.5, 1.5);
+        p.translate(-c);
+        p.drawPolygon(triangle(0.3 * u, true));
+        p.restore();
         break;
     case Symbol::Stop: {
         QPolygonF diamond;
@@ -158,8 +163,8 @@ QImage textButton(QSize size, const QString &label, int underlined)
         const QFontMetricsF fm(font);
         const qreal start = (r.width() - fm.horizontalAdvance(label)) / 2 +
                             fm.horizontalAdvance(label.left(underlined));
-        const qreal y = (r.height() + fm.ascent() - fm.descent()) / 2 + fm.underlinePos() + 1;
-        p.setPen(QPen(QColor(0, 0, 150), std::max(1.0, fm.lineWidth() * 1.2)));
+        const qreal y = (r.height() + fm.ascent() - fm.descent()) / 2 + fm.underlinePos();
+        p.setPen(QPen(QColor(0, 0, 150), std::max(1.0, fm.lineWidth())));
         p.drawLine(QPointF(start, y), QPointF(start + fm.horizontalAdvance(label.at(underlined)), y));
     }
     return img;

@@ -96,10 +96,10 @@ void paintRelief(QPainter &p, const QRect &area, const QColor &base, unsigned se
     std::uniform_real_distribution<double> phase(0, 6.283);
     const double a = phase(rng), b = phase(rng), c = phase(rng);
     auto height = [&](double x, double y) {
-        // Interlaced waves like a pressed leather binding.
-        return std::sin(x * 0.045 + std::sin(y * 0.02 + a) * 1.8) * 1.4 +
-               std::sin(y * 0.06 + std::sin(x * 0.015 + b) * 2.2) * 1.0 +
-               std::sin((x + y) * 0.11 + c) * 0.35;
+        // A tooled lozenge lattice over slow swells, like a pressed binding.
+        const double lattice = std::abs(std::sin((x + y) * 0.045 + a)) +
+                               std::abs(std::sin((x - y) * 0.045 + b));
+        return std::pow(lattice, 3) * 0.3 + std::sin(x * 0.012 + std::sin(y * 0.015 + c) * 2) * 0.9;
     };
     QImage relief(area.size(), QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
@@ -107,7 +107,7 @@ void paintRelief(QPainter &p, const QRect &area, const QColor &base, unsigned se
         for (int x = 0; x < w; ++x) {
             const double dx = height(x + 1, y) - height(x - 1, y);
             const double dy = height(x, y + 1) - height(x, y - 1);
-            const int shade = int(std::lround((-dx - dy) * 14.0));
+            const int shade = int(std::lround((-0.45 * dx - dy) * 16.0));
             line[x] = qRgb(clampByte(base.red() + shade), clampByte(base.green() + shade),
                            clampByte(base.blue() + shade));
         }

@@ -36,7 +36,7 @@ QImage newPicture(int width, int height, bool alpha = false);
 // Paper with grain and faint fibres; the seed keeps every run identical.
 void paintPaper(QPainter &p, const QRect &area, const QColor &base, unsigned seed,
                 int grain = 10);
-// A pale embossed relief: a height field of soft waves lit from the top left.
+// A pale embossed relief: a lozenge lattice over slow swells, lit from above.
 void paintRelief(QPainter &p, const QRect &area, const QColor &base, unsigned seed);
 void paintVerticalGradient(QPainter &p, const QRect &area, const QColor &top,
                            const QColor &bottom);

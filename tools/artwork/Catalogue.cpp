@@ -59,10 +59,12 @@ std::vector<Overlay> indexOverlays()
 std::vector<Overlay> readerOverlays()
 {
     using namespace layout::reader;
-    std::vector<Overlay> o{{"alltext1", view, Kind::KeepFree}, {"Img", figure, Kind::KeepFree}};
-    addAll(o, "CmdT", buttons, Kind::KeepFree);
-    addAll(o, "CmdT figure", figureButtons, Kind::KeepFree);
-    return o;
+    return {{"alltext1", view, Kind::KeepFree},     {"Img", figure, Kind::KeepFree},
+            {"CmdT(3)", buttons[0], Kind::KeepFree},  {"CmdT(1)", buttons[1], Kind::KeepFree},
+            {"CmdT(2)", buttons[2], Kind::KeepFree},  {"CmdT(7)", buttons[3], Kind::KeepFree},
+            {"CmdT(6)", buttons[4], Kind::KeepFree},  {"CmdT(5)", buttons[5], Kind::KeepFree},
+            {"CmdT(10)", figureButtons[0], Kind::KeepFree},
+            {"CmdT(4)", figureButtons[1], Kind::KeepFree}};
 }
 
 std::vector<Overlay> creditsOverlays()

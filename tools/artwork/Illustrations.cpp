@@ -212,6 +212,58 @@ QImage anatomyPlate(QSize size)
     return img;
 }
 
+QImage endoscopyPlate(QSize size)
+{
+    QImage img = newPicture(size.width(), size.height());
+    img.fill(QColor(8, 6, 6));
+    const qreal w = size.width(), h = size.height();
+    const qreal side = std::min(w, h) * 0.92;
+    const QRectF field((w - side) / 2, (h - side) / 2, side, side);
+    QPainterPath circle;
+    circle.addEllipse(field);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipPath(circle);
+    QRadialGradient mucosa(field.center() - QPointF(field.width() * 0.1, field.height() * 0.15), field.width() * 0.6);
+    mucosa.setColorAt(0, QColor(210, 100, 90));
+    mucosa.setColorAt(0.6, QColor(214, 110, 100));
+    mucosa.setColorAt(1, QColor(90, 30, 30));
+    p.fillRect(field, mucosa);
+    // The two lateral lobes meeting in the middle, a slit of lumen between them.
+    const QPointF c = field.center();
+    p.setPen(QPen(QColor(150, 60, 60), 1));
+    for (const qreal side : {-1.0, 1.0}) {
+        QRadialGradient lobe(c + QPointF(side * field.width() * 0.2, -field.height() * 0.08), field.width() * 0.3);
+        lobe.setColorAt(0, QColor(232, 132, 118));
+        lobe.setColorAt(1, QColor(150, 52, 50));
+        p.setBrush(lobe);
+        p.drawPath(blob(c + QPointF(side * field.width() * 0.24, 0), field.width() * 0.24, field.height() * 0.36,
+                        side > 0 ? 41 : 42, 0.05));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 10, 12));
+    p.drawPath(blob(c, field.width() * 0.03, field.height() * 0.22, 43, 0.2));
+    // Vessels and the light's glint.
+    p.setPen(QPen(QColor(170, 40, 50, 160), 0.8));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 5; ++i) {
+        QPainterPath v;
+        v.moveTo(field.left() + field.width() * (0.1 + 0.18 * i), field.top() + field.height() * 0.85);
+        v.cubicTo(field.left() + field.width() * (0.2 + 0.15 * i), field.top() + field.height() * 0.7,
+                  field.left() + field.width() * (0.1 + 0.16 * i), field.top() + field.height() * 0.6,
+                  field.left() + field.width() * (0.2 + 0.14 * i), field.top() + field.height() * 0.5);
+        p.drawPath(v);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawEllipse(QRectF(c.x() - field.width() * 0.28, c.y() - field.height() * 0.25, field.width() * 0.08, field.height() * 0.05));
+    p.setClipping(false);
+    p.setPen(QPen(QColor(20, 20, 20), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(field);
+    return img;
+}
+
 QImage uroflowDiagram(QSize size)
 {
     QImage img = newPicture(size.width(), size.height());
@@ -312,6 +364,17 @@ QImage portrait(QSize size)
                  headCentre + QPointF(-w * 0.088, -h * 0.02));
     p.setBrush(QColor(196, 190, 180));
     p.drawPath(hair);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 84, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(headCentre + QPointF(0, h * 0.02), headCentre + QPointF(w * 0.006, h * 0.06));
+    p.drawLine(headCentre + QPointF(w * 0.006, h * 0.06), headCentre + QPointF(-w * 0.006, h * 0.065));
+    p.setPen(QPen(QColor(150, 140, 130), 1.8, Qt::SolidLine, Qt::RoundCap));
+    for (qreal dx : {-0.04, 0.04})
+        p.drawLine(headCentre + QPointF(w * (dx - 0.022), -h * 0.045), headCentre + QPointF(w * (dx + 0.022), -h * 0.05));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 40, 30));
+    for (qreal dx : {-0.04, 0.04})
+        p.drawEllipse(headCentre + QPointF(w * dx, h * 0.003), 1.6, 1.4);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(50, 36, 28), 1.4));
     for (qreal dx : {-0.04, 0.04})

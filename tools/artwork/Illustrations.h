@@ -16,6 +16,7 @@ QImage histologyPlate(QSize size);      // stained glandular and stromal tissue
 QImage anatomyPlate(QSize size);        // sagittal section of bladder, gland and urethra
 // The same section as outlines only, for pale line drawings on a ground.
 void anatomyLines(QPainter &p, QSizeF size, const QColor &colour);
+QImage endoscopyPlate(QSize size);      // the urethra seen through the cystoscope
 QImage uroflowDiagram(QSize size);      // flow curves, normal against obstructed
 QImage portrait(QSize size);            // head and shoulders, sepia, in an oval
 

@@ -63,10 +63,18 @@ namespace reader {
 inline const QSize size{790, 555};
 inline const QRect view = twips(0, 0, 11835, 7575);
 inline const QRect figure = twips(9930, 0, 1935, 1455);
+// Index, Back, Next, Help (hidden), Print, Exit.
 inline const std::array<QRect, 6> buttons{twips(0, 7680, 1095, 375), twips(1080, 7680, 1095, 375),
                                            twips(2160, 7680, 1095, 375), twips(5160, 7680, 1095, 375),
                                            twips(7800, 7680, 1095, 375), twips(10620, 7680, 1095, 375)};
+// Print and Zoom of the figure.
 inline const std::array<QRect, 2> figureButtons{twips(9960, 1440, 975, 375), twips(10920, 1440, 975, 375)};
+}
+
+namespace tests {
+inline const QSize size{1024, 768};
+// The window shows only the top left of its picture: its inner area at the design size.
+inline const QSize visible{674, 424};
 }
 
 namespace credits {

@@ -112,8 +112,7 @@ void publisherSeal(QPainter &p, const QRectF &area)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(s.adjusted(s.width() * 0.2, s.width() * 0.2, -s.width() * 0.2, -s.width() * 0.2));
     ringText(p, s.center(), s.width() * 0.34,
-             names().publisher.toUpper() + " · " + names().publisherCity.toUpper(),
-             sans(s.width() * 0.11, true), ink::navy);
+             names().publisher.toUpper(), sans(s.width() * 0.12, true), ink::navy);
     p.restore();
     publisherMark(p, s.adjusted(s.width() * 0.26, s.width() * 0.26, -s.width() * 0.26, -s.width() * 0.26));
     noteMark(p, s.toAlignedRect(), "publisher's seal");
@@ -254,7 +253,7 @@ void institutionSeal(QPainter &p, const QRectF &area, const QString &ringLabel)
     ringText(p, s.center(), s.width() * 0.34, ringLabel, serif(s.width() * 0.1, true), ink::deepRed);
     // The lamp of learning: a bowl, a handle and a flame.
     const qreal u = s.width() / 20;
-    const QPointF c = s.center() + QPointF(0, u * 1.5);
+    const QPointF c = s.center() + QPointF(u * 0.5, u * 1.5);
     QPainterPath bowl;
     bowl.moveTo(c + QPointF(-3.5 * u, 0));
     bowl.quadTo(c + QPointF(0, 3.2 * u), c + QPointF(3.5 * u, 0));

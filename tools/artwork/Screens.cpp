@@ -43,23 +43,28 @@ void wells(QPainter &p, const std::array<QRect, N> &buttons)
         buttonWell(p, b);
 }
 
-// A shape pressed into the relief: lit edge above left, shade below right.
-void emboss(QPainter &p, const QRectF &square)
+// The publisher's mark pressed into the relief: its outline lit above left, shaded below
+// right, and no colour of its own.
+void emboss(QPainter &p, const QRect &square)
 {
-    auto ring = [&](const QColor &c, QPointF offset) {
-        p.setPen(QPen(c, 3));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(square.translated(offset));
-        p.drawEllipse(square.adjusted(14, 14, -14, -14).translated(offset));
-        const QPointF c0 = square.center() + offset;
-        p.drawLine(c0 + QPointF(0, -square.height() / 5), c0 + QPointF(0, square.height() / 5));
-        p.drawLine(c0 + QPointF(-square.width() / 5, 0), c0 + QPointF(square.width() / 5, 0));
+    QImage mask = newPicture(square.width(), square.height(), true);
+    {
+        QPainter mp(&mask);
+        publisherMark(mp, QRectF(mask.rect()));
+    }
+    auto tinted = [&](const QColor &c) {
+        QImage t = mask;
+        QPainter tp(&t);
+        tp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tp.fillRect(t.rect(), c);
+        return t;
     };
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    ring(QColor(255, 255, 255, 120), QPointF(-1, -1));
-    ring(QColor(120, 100, 60, 90), QPointF(1, 1));
-    p.restore();
+    p.drawImage(square.topLeft() + QPoint(-1, -1), tinted(QColor(255, 255, 255, 150)));
+    p.drawImage(square.topLeft() + QPoint(1, 1), tinted(QColor(110, 90, 50, 120)));
+    p.drawImage(square.topLeft(), tinted(QColor(226, 214, 186, 255)));
+    p.setOpacity(0.12);
+    p.drawImage(square.topLeft(), mask);
+    p.setOpacity(1);
 }
 
 }
@@ -97,6 +102,7 @@ QImage titleScreen()
     placePlate(p, anatomyPlate({170, 128}), {230, 126}, "Sagittal section");
     placePlate(p, uroflowDiagram({330, 128}), {432, 126}, "Uroflowmetry: normal and obstructed");
     placePlate(p, histologyPlate({170, 128}), {30, 300}, "Nodular hyperplasia, H&E");
+    placePlate(p, endoscopyPlate({96, 128}), {230, 300}, "Endoscopy");
 
     // The title, large, across the middle right.
     const QRect t = monograph;
@@ -218,7 +224,7 @@ QImage readerBackground()
 
     // The figure pane's recess, with its own two buttons under it.
     bevel(p, figure.adjusted(-3, 0, 2, 2), QColor(206, 196, 170), true, 3);
-    emboss(p, QRectF(figure.center().x() - 40, 200, 80, 80));
+    emboss(p, QRect(figure.center().x() - 40, 200, 80, 80));
     wells(p, figureButtons);
 
     // A groove above the bottom row, and a well for every button that shows.
@@ -227,7 +233,7 @@ QImage readerBackground()
     p.setPen(QColor(255, 252, 240));
     p.drawLine(0, view.bottom() + 3, size.width(), view.bottom() + 3);
     for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (i != 3) // Help stays hidden
+        if (i != 3) // no well under the hidden Help
             buttonWell(p, buttons[i]);
     return img;
 }

@@ -204,19 +204,23 @@ QImage developerLogoPicture()
 
 QImage testMenuBackground()
 {
-    QImage img = newPicture(1024, 768);
+    using namespace layout::tests;
+    QImage img = newPicture(size.width(), size.height());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     paintPaper(p, img.rect(), QColor(240, 230, 204), 71, 14);
-    // A large pale engraving of the section, and a ruled border round the page.
-    p.translate(212, 120);
-    anatomyLines(p, QSizeF(600, 560), QColor(150, 126, 90, 90));
+    // A pale engraving of the section between the two columns of buttons, and a ruled
+    // border round the part of the page that the window shows.
+    const QSizeF drawing(300, 300);
+    p.translate((visible.width() - drawing.width()) / 2, 90);
+    anatomyLines(p, drawing, QColor(150, 126, 90, 110));
     p.resetTransform();
-    p.setPen(QPen(QColor(160, 136, 96, 140), 2));
+    const QRectF page(8, 8, visible.width() - 16, visible.height() - 16);
+    p.setPen(QPen(QColor(160, 136, 96, 150), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(14, 14, 996, 740));
+    p.drawRect(page);
     p.setPen(QPen(QColor(160, 136, 96, 110), 1));
-    p.drawRect(QRectF(20, 20, 984, 728));
+    p.drawRect(page.adjusted(5, 5, -5, -5));
     return img;
 }
 
