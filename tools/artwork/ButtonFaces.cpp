@@ -163,7 +163,7 @@ QImage textButton(QSize size, const QString &label, int underlined)
         const QFontMetricsF fm(font);
         const qreal start = (r.width() - fm.horizontalAdvance(label)) / 2 +
                             fm.horizontalAdvance(label.left(underlined));
-        const qreal y = (r.height() + fm.ascent() - fm.descent()) / 2 + fm.underlinePos();
+        const qreal y = (r.height() + fm.ascent() - fm.descent()) / 2 + fm.underlinePos() + 2;
         p.setPen(QPen(QColor(0, 0, 150), std::max(1.0, fm.lineWidth())));
         p.drawLine(QPointF(start, y), QPointF(start + fm.horizontalAdvance(label.at(underlined)), y));
     }

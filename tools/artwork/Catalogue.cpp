@@ -73,9 +73,9 @@ std::vector<Overlay> creditsOverlays()
     return {{"labels", labelBand, Kind::KeepFree}, {"CmdUscita", exitImage, Kind::KeepFree}};
 }
 
-PictureSpec button(const QString &file, QSize size, Symbol symbol)
+PictureSpec button(const QString &file, const QString &purpose, QSize size, Symbol symbol)
 {
-    return {file, [size, symbol] { return roundButton(size, symbol); }, {}};
+    return {file, purpose, [size, symbol] { return roundButton(size, symbol); }, {}};
 }
 
 }
@@ -83,37 +83,37 @@ PictureSpec button(const QString &file, QSize size, Symbol symbol)
 std::vector<PictureSpec> catalogue()
 {
     std::vector<PictureSpec> list{
-        {"main.png", titleScreen, titleOverlays()},
-        {"cover.png", coverScreen, coverOverlays()},
-        {"cover_logo.png", coverLogo, {}},
-        {"index.png", indexScreen, indexOverlays()},
-        {"viewer.png", readerBackground, readerOverlays()},
-        {"credits.png", creditsScreen, creditsOverlays()},
-        {"pointer_pages.png", pagesPointer, {}},
-        {"pointer_folder.png", folderPointer, {}},
-        {"icon64.png", [] { return windowIcon(64); }, {}},
-        {"icon32.png", [] { return windowIcon(32); }, {}},
-        {"letterhead.png", letterhead, {}},
-        {"signature.png", signature, {}},
-        {"dedicatee.png", dedicateePhotograph, {}},
-        {"developer_logo.png", developerLogoPicture, {}},
-        {"tests_background.png", testMenuBackground, {}},
-        button("button_exit.png", {49, 48}, Symbol::Door),
-        button("guide_help.png", {45, 45}, Symbol::Help),
-        button("guide_printer.png", {47, 46}, Symbol::Printer),
-        button("guide_index.png", {45, 45}, Symbol::DigitOne),
-        button("guide_back.png", {45, 45}, Symbol::ChevronLeft),
-        button("guide_next.png", {45, 45}, Symbol::ChevronRight),
-        button("guide_zoom.png", {49, 49}, Symbol::Magnifier),
-        button("guide_play.png", {49, 47}, Symbol::Play),
-        button("guide_stop.png", {49, 49}, Symbol::Stop),
-        button("guide_last.png", {49, 49}, Symbol::LastFrame),
-        button("guide_first.png", {49, 51}, Symbol::FirstFrame),
+        {"main.png", "title screen Main: full-window picture", titleScreen, titleOverlays()},
+        {"cover.png", "cover Copertina: full-window picture", coverScreen, coverOverlays()},
+        {"cover_logo.png", "cover Image1: society logo, placed at 10680,540", coverLogo, {}},
+        {"index.png", "index screen Indice: full-window picture", indexScreen, indexOverlays()},
+        {"viewer.png", "reader Viewer: background relief", readerBackground, readerOverlays()},
+        {"credits.png", "credits frmAutori: full-window picture", creditsScreen, creditsOverlays()},
+        {"pointer_pages.png", "pointer of the document links (pages), hot spot 1,1", pagesPointer, {}},
+        {"pointer_folder.png", "pointer of the title links (folder), hot spot 1,1", folderPointer, {}},
+        {"icon64.png", "window icon, 64 px", [] { return windowIcon(64); }, {}},
+        {"icon32.png", "window icon, 32 px", [] { return windowIcon(32); }, {}},
+        {"letterhead.png", "foreword Picture1: letterhead", letterhead, {}},
+        {"signature.png", "foreword Picture2: signature", signature, {}},
+        {"dedicatee.png", "Velsino Picture1: photograph", dedicateePhotograph, {}},
+        {"developer_logo.png", "usage guide page 1 Image1: developer's logo", developerLogoPicture, {}},
+        {"tests_background.png", "test menu TestBase: background", testMenuBackground, {}},
+        button("button_exit.png", "exit button: credits CmdUscita, test menu CmdUscita, guide cmdT(10)", {49, 48}, Symbol::Door),
+        button("guide_help.png", "usage guide cmdT(8): help", {45, 45}, Symbol::Help),
+        button("guide_printer.png", "usage guide cmdT(9): print", {47, 46}, Symbol::Printer),
+        button("guide_index.png", "usage guide cmdT(3): index", {45, 45}, Symbol::DigitOne),
+        button("guide_back.png", "usage guide cmdT(1): previous", {45, 45}, Symbol::ChevronLeft),
+        button("guide_next.png", "usage guide cmdT(2): next", {45, 45}, Symbol::ChevronRight),
+        button("guide_zoom.png", "usage guide cmdT(4) and cmdT(0): zoom", {49, 49}, Symbol::Magnifier),
+        button("guide_play.png", "usage guide cmdV(3): play", {49, 47}, Symbol::Play),
+        button("guide_stop.png", "usage guide cmdV(2): stop", {49, 49}, Symbol::Stop),
+        button("guide_last.png", "usage guide cmdV(4): last frame", {49, 49}, Symbol::LastFrame),
+        button("guide_first.png", "usage guide cmdV(1): first frame", {49, 51}, Symbol::FirstFrame),
     };
     for (int i = 1; i <= 6; ++i)
-        list.push_back({QString("test_%1.png").arg(i),
+        list.push_back({QString("test_%1.png").arg(i), QString("test menu cmdTest(%1)").arg(i),
                         [i] { return textButton({177, 81}, QString("Test %1").arg(i), 5); }, {}});
-    list.push_back({"test_italiano.png", [] { return textButton({177, 81}, "Italiano", -1); }, {}});
+    list.push_back({"test_italiano.png", "test menu cmdTest(0), hidden", [] { return textButton({177, 81}, "Italiano", -1); }, {}});
     return list;
 }
 

@@ -25,6 +25,7 @@ struct Overlay
 struct PictureSpec
 {
     QString file;
+    QString purpose;
     std::function<QImage()> paint;
     std::vector<Overlay> overlays;
 };

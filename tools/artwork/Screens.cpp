@@ -87,9 +87,9 @@ QImage titleScreen()
          serif(22, false), kLightOnDark, Qt::AlignCenter, kShadow);
     text(p, QRect(150, editors[0].top(), editors[0].left() - 160, editors[0].height()), "Edited by",
          serif(15, false, true), ink::gold.lighter(120), Qt::AlignRight | Qt::AlignVCenter, kShadow);
-    for (const std::size_t i : {0u, 1u, 2u})
+    for (std::size_t i = 0; i < editors.size(); ++i)
         text(p, editors[i], n.editors[i].name, serif(16, true), kLightOnDark, Qt::AlignCenter, kShadow);
-    for (const std::size_t i : {0u, 1u}) {
+    for (std::size_t i = 0; i + 1 < editors.size(); ++i) {
         const int x = (editors[i].right() + editors[i + 1].left()) / 2;
         p.setPen(Qt::NoPen);
         p.setBrush(ink::gold);

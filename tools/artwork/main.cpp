@@ -1,5 +1,5 @@
 // Paints every picture of the edition into a folder (content/art/ in the repository), with
-// the resource list that embeds them and the table of names. With --debug it also writes
+// the resource list that embeds them, the table of names and the list of pictures. With --debug it also writes
 // each picture with its labels and controls outlined, as <name>-debug.png in /tmp.
 
 #include "Canvas.h"
@@ -40,6 +40,16 @@ bool writeText(const QString &path, const QString &contents)
     return true;
 }
 
+QString pictureList(const std::vector<art::PictureSpec> &pictures, const std::vector<QSize> &sizes)
+{
+    QString md = "# Pictures\n\nPainted by tools/artwork; embedded under :/art/.\n\n"
+                 "| file | size | used by |\n|---|---|---|\n";
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        md += QString("| %1 | %2 x %3 | %4 |\n")
+                  .arg(pictures[i].file).arg(sizes[i].width()).arg(sizes[i].height()).arg(pictures[i].purpose);
+    return md;
+}
+
 QString resourceList(const std::vector<art::PictureSpec> &pictures)
 {
     QString qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/art\">\n";
@@ -70,8 +80,10 @@ int main(int argc, char **argv)
 
     const std::vector<art::PictureSpec> pictures = art::catalogue();
     QStringList problems;
+    std::vector<QSize> sizes;
     for (const art::PictureSpec &spec : pictures) {
         const QImage picture = spec.paint();
+        sizes.push_back(picture.size());
         problems += art::checkOverlays(spec);
         if (!picture.save(out.filePath(spec.file))) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(spec.file)));
@@ -83,8 +95,9 @@ int main(int argc, char **argv)
         std::printf("%-24s %4d x %-4d\n", qPrintable(spec.file), picture.width(), picture.height());
     }
     if (!writeText(out.filePath("art.qrc"), resourceList(pictures)) ||
-        !writeText(out.filePath("NAMES.md"), namesMarkdown())) {
-        std::fprintf(stderr, "cannot write the resource list or the names\n");
+        !writeText(out.filePath("NAMES.md"), namesMarkdown()) ||
+        !writeText(out.filePath("PICTURES.md"), pictureList(pictures, sizes))) {
+        std::fprintf(stderr, "cannot write the resource list, the names or the picture list\n");
         return 1;
     }
     for (const QString &problem : problems)
