@@ -26,7 +26,10 @@ QStringList DescriptionSource::splitRow(const QString &line)
             else
                 value += c;
         } else if (c == '"') {
+            value = value.trimmed();   // blanks before the opening quote are not part of it
             quoted = wasQuoted = true;
+        } else if (wasQuoted && c.isSpace()) {
+            continue;                  // nor blanks after the closing one
         } else if (c == '|') {
             finish();
         } else {
