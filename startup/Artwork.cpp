@@ -4,7 +4,7 @@ namespace Artwork {
 
 QPixmap picture(const QString &name) { return QPixmap(QStringLiteral(":/art/") + name + QStringLiteral(".png")); }
 
-QCursor pagesPointer() { return QCursor(picture(QStringLiteral("pointer-pages")), 4, 2); }
-QCursor folderPointer() { return QCursor(picture(QStringLiteral("pointer-folder")), 4, 2); }
+QCursor pagesPointer() { return QCursor(picture(QStringLiteral("pointer_pages")), 1, 1); }
+QCursor folderPointer() { return QCursor(picture(QStringLiteral("pointer_folder")), 1, 1); }
 
 } // namespace Artwork

@@ -56,7 +56,7 @@ void Copertina::createControls()
     Image1 = new ImageBox(this, QStringLiteral("Image1"));
     Image1->setPlace(10680, 540, 1155, 615);
     Image1->setStretch(true);
-    Image1->setPicture(Artwork::picture(QStringLiteral("cover-logo")));
+    Image1->setPicture(Artwork::picture(QStringLiteral("cover_logo")));
     // Created after Image1, so Label21 lies above the logo and takes its clicks.
     for (const HotLabel &hot : hotLabels()) {
         auto *label = new Label(this, QStringLiteral("Label%1").arg(hot.number));

@@ -15,7 +15,7 @@ Main::Main()
     setDesignSize(11835, 9060, Frame::None);
     setBackColor(Qt::black);
     setScaleMode(ScalePixels);
-    setPicture(Artwork::picture(QStringLiteral("title")));
+    setPicture(Artwork::picture(QStringLiteral("main")));
     createControls();
     wireEvents();
 }
