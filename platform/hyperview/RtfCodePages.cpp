@@ -49,6 +49,35 @@ char16_t symbolChar(unsigned char b)
     return b;
 }
 
+// Wingdings characters that lists use as bullets, as their Unicode look-alikes.
+char16_t pictorialLookAlike(unsigned char b)
+{
+    switch (b) {
+    case 0x6C: return 0x25CF;
+    case 0x6D: return 0x274D;
+    case 0x6E: return 0x25A0;
+    case 0x6F: return 0x25A1;
+    case 0x71: return 0x2751;
+    case 0x72: return 0x2752;
+    case 0x75: return 0x25C6;
+    case 0x76: return 0x2756;
+    case 0x77: return 0x2B25;
+    case 0x9E: return 0x00B7;
+    case 0x9F: return 0x2022;
+    case 0xA1: return 0x25CB;
+    case 0xA7: return 0x25AA;
+    case 0xA8: return 0x25FB;
+    case 0xD8: return 0x27A2;
+    case 0xE8: return 0x2794;
+    case 0xF0: return 0x21E8;
+    case 0xFB: return 0x2717;
+    case 0xFC: return 0x2713;
+    case 0xFD: return 0x2612;
+    case 0xFE: return 0x2611;
+    default: return 0xF000 + b;
+    }
+}
+
 QByteArray iconvName(int codePage)
 {
     switch (codePage) {
@@ -118,9 +147,10 @@ const RtfCodePages::Table &RtfCodePages::table(int codePage)
     auto t = std::make_unique<Table>();
     for (int b = 0; b < 256; ++b)
         t->chars[b] = static_cast<char16_t>(b);
-    if (codePage == kSymbol) {
+    if (codePage == kSymbol || codePage == kPictorial) {
         for (int b = 0x20; b < 256; ++b)
-            t->chars[b] = symbolChar(static_cast<unsigned char>(b));
+            t->chars[b] = codePage == kSymbol ? symbolChar(static_cast<unsigned char>(b))
+                                              : pictorialLookAlike(static_cast<unsigned char>(b));
     } else {
         iconv_t cd = iconv_open("UTF-16LE", iconvName(codePage).constData());
         if (cd == reinterpret_cast<iconv_t>(-1) && codePage != 1252)
@@ -138,6 +168,10 @@ const RtfCodePages::Table &RtfCodePages::table(int codePage)
                     iconv(cd, nullptr, nullptr, nullptr, nullptr);
                     if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
                         outChar = 0xFFFD;
+                    else if (outLeft == 2)   // CP1255 and CP1258 hold a base letter back for accents
+                        iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+                    if (outLeft == 2)
+                        outChar = 0xFFFD;
                     t->chars[b] = outChar;
                 }
                 iconv_close(cd);
@@ -145,6 +179,13 @@ const RtfCodePages::Table &RtfCodePages::table(int codePage)
         }
     }
     return *m_tables.emplace(codePage, std::move(t)).first->second;
+}
+
+char16_t RtfCodePages::pictorialChar(int codePage, char16_t c)
+{
+    if ((codePage != kSymbol && codePage != kPictorial) || c < 0xF020 || c > 0xF0FF)
+        return c;
+    return table(codePage).chars[c - 0xF000];
 }
 
 bool RtfCodePages::isMultiByte(int codePage)

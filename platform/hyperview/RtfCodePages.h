@@ -14,6 +14,10 @@ class RtfCodePages
 {
 public:
     static constexpr int kSymbol = 42;
+    static constexpr int kPictorial = 43;   // Wingdings and the like: bullets mapped, the rest kept
+
+    // A character of a pictorial font written as \u in the private-use area (U+F0xx).
+    char16_t pictorialChar(int codePage, char16_t c);
 
     RtfCodePages();
     ~RtfCodePages();

@@ -25,7 +25,7 @@ void RtfFontTable::controlWord(QByteArrayView word, bool hasParam, int param)
     else if (word == "fdecor")
         f.hint = QFont::Decorative;
     else if (word == "fcharset" && hasParam) {
-        if (f.codePage == 0 || f.codePage == RtfCodePages::kSymbol)
+        if (f.codePage == 0)
             f.codePage = RtfCodePages::codePageOfCharset(param);
     } else if (word == "cpg" && hasParam && param > 0)
         f.codePage = param;
@@ -51,10 +51,13 @@ void RtfFontTable::finishName()
     if (found != m_fonts.end() && !m_name.trimmed().isEmpty() && found->second.name.isEmpty()) {
         Font &f = found->second;
         f.name = QString::fromLatin1(m_name.trimmed());
-        // The Symbol charset only means Symbol's own encoding for the Symbol font itself;
-        // other pictorial fonts keep their bytes.
-        if (f.codePage == RtfCodePages::kSymbol && f.name.compare(u"Symbol", Qt::CaseInsensitive) != 0)
-            f.codePage = 1252;
+        // The Symbol charset is Symbol's own encoding only for the Symbol font itself.
+        // Its private-use characters (\u61623) mean Symbol's too, whatever charset it names.
+        const bool symbolFont = f.name.compare(u"Symbol", Qt::CaseInsensitive) == 0;
+        if (f.codePage == RtfCodePages::kSymbol && !symbolFont)
+            f.codePage = RtfCodePages::kPictorial;
+        else if (symbolFont && f.codePage == 0)
+            f.codePage = RtfCodePages::kSymbol;
     }
     m_name.clear();
 }

@@ -169,7 +169,9 @@ private:
     int m_documentCodePage = 1252;
     int m_defaultFont = 0;
     int m_skipChars = 0;            // characters still to skip after \u
-    bool m_star = false;            // the last token was \*
+    bool m_star = false;            // the last token was \* at the start of a group
+    bool m_atGroupStart = false;
+    bool m_atGroupStartBeforeStar = false;
     bool m_replaying = false;
 
     QString m_scratch;
@@ -183,7 +185,9 @@ void Reader::read(QByteArrayView input)
     RtfTokenizer tokenizer(input);
     for (RtfToken t = tokenizer.next(); t.type != RtfToken::End; t = tokenizer.next()) {
         const bool star = m_star;
+        const bool atGroupStart = m_atGroupStart;
         m_star = false;
+        m_atGroupStart = t.type == RtfToken::GroupStart;
         switch (t.type) {
         case RtfToken::GroupStart:
             m_skipChars = 0;
@@ -207,6 +211,7 @@ void Reader::read(QByteArrayView input)
                 --m_skipChars;
                 break;
             }
+            m_atGroupStartBeforeStar = atGroupStart;
             controlSymbol(t.word[0]);
             break;
         case RtfToken::Text: {
@@ -363,7 +368,7 @@ void Reader::bodyWord(Kw kw, bool hasParam, int param)
     case Kw::Uc: s.uc = std::clamp(param, 0, 16); return;
     case Kw::Unicode:
         if (hasParam) {
-            charToBody(char16_t(param < 0 ? param + 65536 : param));
+            charToBody(m_codePages.pictorialChar(codePage(), char16_t(param < 0 ? param + 65536 : param)));
             m_skipChars = s.uc;
         }
         return;
@@ -498,7 +503,8 @@ void Reader::controlSymbol(char c)
     GroupState &s = state();
     switch (c) {
     case '*':
-        m_star = true;
+        // Only at the start of a group does \* mark a destination to skip when unknown.
+        m_star = m_atGroupStartBeforeStar;
         return;
     case '\\':
     case '{':
@@ -512,7 +518,7 @@ void Reader::controlSymbol(char c)
     switch (c) {
     case '~': charToBody(0x00A0); break;
     case '_': charToBody(0x2011); break;
-    case '-': break;   // optional hyphen: only shown where the line breaks
+    case '-': charToBody(0x00AD); break;   // the layout shows it only where the line breaks
     case '\t': charToBody(u'\t'); break;
     default: break;
     }

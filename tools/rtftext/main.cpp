@@ -41,7 +41,8 @@ int main(int argc, char **argv)
     const RtfDocument doc = RtfReader::read(bytes);
     const qint64 readMs = timer.elapsed();
 
-    QByteArray out = doc.document->toPlainText().toUtf8();
+    // Pictures and frames are object characters in the document; plain text has none.
+    QByteArray out = doc.document->toPlainText().remove(QChar::ObjectReplacementCharacter).toUtf8();
     out += "\n\f\n";
     for (const RtfHotSpot &spot : doc.hotSpots)
         out += QByteArray::number(spot.tag) + '\t' + doc.hotSpotText(spot).toUtf8() + '\n';
