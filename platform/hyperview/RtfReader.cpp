@@ -101,6 +101,14 @@ struct GroupState {
     int uc = 1;
 };
 
+// What a group past the depth limit restores when it closes: enough that a
+// destination, a hot spot or hidden text opened inside it does not leak out.
+struct ShallowState {
+    Dest dest;
+    bool hidden, anchor;
+    int anchorTag;
+};
+
 struct OpenField {
     int depth = 0;          // group depth of the \field group
     QString instruction;
@@ -127,7 +135,7 @@ public:
 
 private:
     GroupState &state() { return m_stack.back(); }
-    int depth() const { return int(m_stack.size()) - 1 + m_overflow; }
+    int depth() const { return int(m_stack.size() + m_overflow.size()) - 1; }
     int codePage() const
     {
         const int font = m_stack.back().chars.font;
@@ -161,7 +169,7 @@ private:
     RtfTableBuilder m_tables;
 
     std::vector<GroupState> m_stack;
-    int m_overflow = 0;             // groups opened past the depth limit
+    std::vector<ShallowState> m_overflow;   // groups opened past the depth limit
     std::vector<OpenField> m_fields;
     std::unique_ptr<RtfPicture> m_picture;
     qint64 m_picturePixels = 0;
@@ -259,7 +267,8 @@ void Reader::read(QByteArrayView input)
 void Reader::pushGroup()
 {
     if (int(m_stack.size()) > m_limits.maxGroupDepth) {
-        ++m_overflow;
+        const GroupState &s = state();
+        m_overflow.push_back({s.dest, s.chars.hidden, s.chars.anchor, s.chars.anchorTag});
         return;
     }
     m_stack.push_back(m_stack.back());
@@ -267,8 +276,16 @@ void Reader::pushGroup()
 
 void Reader::popGroup()
 {
-    if (m_overflow > 0) {
-        --m_overflow;
+    if (!m_overflow.empty()) {
+        const ShallowState shallow = m_overflow.back();
+        m_overflow.pop_back();
+        GroupState &s = state();
+        if (s.dest == Dest::Picture && shallow.dest != Dest::Picture)
+            m_picture.reset();
+        s.dest = shallow.dest;
+        s.chars.hidden = shallow.hidden;
+        s.chars.anchor = shallow.anchor;
+        s.chars.anchorTag = shallow.anchorTag;
         finishFields();
         return;
     }
