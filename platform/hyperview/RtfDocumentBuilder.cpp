@@ -1,0 +1,187 @@
+#include "RtfDocumentBuilder.h"
+
+#include "RtfColorTable.h"
+#include "RtfFontTable.h"
+#include "RtfFrameObject.h"
+
+#include <QImage>
+#include <QTextBlockFormat>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+double px(int twips) { return twips / kTwipsPerPixel; }
+}
+
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument &document, const RtfFontTable &fonts,
+                                       const RtfColorTable &colors)
+    : m_document(document), m_fonts(fonts), m_colors(colors), m_cursor(&document)
+{
+}
+
+void RtfDocumentBuilder::appendText(QStringView text, const RtfCharProps &props)
+{
+    if (props.hidden || text.isEmpty())
+        return;
+    if (!m_pending.isEmpty() && !(props == m_pendingProps))
+        flush();
+    if (m_pending.isEmpty())
+        m_pendingProps = props;
+    m_pending.append(text);
+}
+
+void RtfDocumentBuilder::flush()
+{
+    if (m_pending.isEmpty())
+        return;
+    m_cursor.insertText(m_pending, charFormat(m_pendingProps));
+    m_pending.clear();
+}
+
+int RtfDocumentBuilder::position()
+{
+    flush();
+    return m_cursor.position();
+}
+
+QTextCursor &RtfDocumentBuilder::cursor()
+{
+    flush();
+    return m_cursor;
+}
+
+void RtfDocumentBuilder::applyBlockFormat(const RtfParaProps &para)
+{
+    flush();
+    if (m_blockKnown && para.sameLayout(m_blockProps))
+        return;
+    m_cursor.setBlockFormat(blockFormat(para));
+    m_blockProps = para;
+    m_blockKnown = true;
+}
+
+void RtfDocumentBuilder::endParagraph(const RtfParaProps &para, bool pageBreakAfter)
+{
+    applyBlockFormat(para);
+    if (pageBreakAfter) {
+        QTextBlockFormat f = m_cursor.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
+        m_cursor.setBlockFormat(f);
+        m_cursor.insertBlock(blockFormat(para));
+        return;
+    }
+    // The new block inherits the format of the one just ended.
+    m_cursor.insertBlock();
+}
+
+void RtfDocumentBuilder::insertImage(const QImage &image, QSize size, const RtfCharProps &props)
+{
+    if (props.hidden)
+        return;
+    flush();
+    const QString name = QStringLiteral("rtfpict:%1").arg(++m_images);
+    m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat f;
+    f.merge(charFormat(props));
+    f.setName(name);
+    f.setWidth(size.width());
+    f.setHeight(size.height());
+    m_cursor.insertImage(f);
+}
+
+void RtfDocumentBuilder::insertFrame(QSize size, const RtfCharProps &props)
+{
+    if (props.hidden)
+        return;
+    flush();
+    QTextCharFormat f = charFormat(props);
+    f.setObjectType(RtfFrameObject::kType);
+    f.setProperty(RtfFrameObject::kSizeProperty, QSizeF(size));
+    m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
+}
+
+const QTextCharFormat &RtfDocumentBuilder::charFormat(const RtfCharProps &props)
+{
+    if (m_formatValid && props == m_formatProps)
+        return m_format;
+
+    QTextCharFormat f;
+    const RtfFontTable::Font *font = m_fonts.font(props.font >= 0 ? props.font : m_defaultFont);
+    if (font && !font->name.isEmpty()) {
+        f.setFontFamilies(QStringList{font->name});
+        f.setFontStyleHint(font->hint);
+    }
+    f.setFontPointSize(std::clamp(props.halfPoints, 2, 3276) / 2.0);
+    if (props.bold)
+        f.setFontWeight(QFont::Bold);
+    if (props.italic)
+        f.setFontItalic(true);
+    if (props.strike)
+        f.setFontStrikeOut(true);
+    if (props.caps)
+        f.setFontCapitalization(QFont::AllUppercase);
+    switch (props.underline) {
+    case RtfCharProps::NoUnderline: break;
+    case RtfCharProps::Dotted: f.setUnderlineStyle(QTextCharFormat::DotLine); break;
+    case RtfCharProps::Dashed: f.setUnderlineStyle(QTextCharFormat::DashUnderline); break;
+    case RtfCharProps::Wave: f.setUnderlineStyle(QTextCharFormat::WaveUnderline); break;
+    default: f.setUnderlineStyle(QTextCharFormat::SingleUnderline); break;
+    }
+    if (props.vertical == RtfCharProps::Super)
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (props.vertical == RtfCharProps::Sub)
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    const QColor fg = m_colors.color(props.fg);
+    if (fg.isValid())
+        f.setForeground(fg);
+    const QColor bg = m_colors.color(props.bg);
+    if (bg.isValid())
+        f.setBackground(bg);
+    if (props.anchor) {
+        f.setAnchor(true);
+        f.setAnchorHref(QString::number(props.anchorTag));
+    }
+    m_format = f;
+    m_formatProps = props;
+    m_formatValid = true;
+    return m_format;
+}
+
+QTextBlockFormat RtfDocumentBuilder::blockFormat(const RtfParaProps &para) const
+{
+    QTextBlockFormat f;
+    switch (para.align) {
+    case RtfParaProps::Left: f.setAlignment(Qt::AlignLeft); break;
+    case RtfParaProps::Right: f.setAlignment(Qt::AlignRight); break;
+    case RtfParaProps::Center: f.setAlignment(Qt::AlignHCenter); break;
+    case RtfParaProps::Justify: f.setAlignment(Qt::AlignJustify); break;
+    }
+    f.setLeftMargin(std::max(0.0, px(para.leftIndent)));
+    f.setRightMargin(std::max(0.0, px(para.rightIndent)));
+    f.setTextIndent(px(para.firstIndent));
+    f.setTopMargin(std::max(0.0, px(para.spaceBefore)));
+    f.setBottomMargin(std::max(0.0, px(para.spaceAfter)));
+    if (para.lineSpacing != 0) {
+        if (para.lineMultiple && para.lineSpacing > 0)
+            f.setLineHeight(std::clamp(para.lineSpacing * 100.0 / 240.0, 50.0, 500.0),
+                            QTextBlockFormat::ProportionalHeight);
+        else if (para.lineSpacing > 0)
+            f.setLineHeight(std::min(px(para.lineSpacing), 500.0), QTextBlockFormat::MinimumHeight);
+        else
+            f.setLineHeight(std::min(px(-para.lineSpacing), 500.0), QTextBlockFormat::FixedHeight);
+    }
+    if (para.tabs && !para.tabs->empty()) {
+        QList<QTextOption::Tab> tabs;
+        for (int t : *para.tabs)
+            tabs.append(QTextOption::Tab(px(t), QTextOption::LeftTab));
+        f.setTabPositions(tabs);
+    }
+    const QColor shading = m_colors.color(para.shading);
+    if (para.shading && shading.isValid())
+        f.setBackground(shading);
+    return f;
+}

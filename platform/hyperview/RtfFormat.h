@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+// Character properties of one RTF group, in the file's own units.
+struct RtfCharProps {
+    enum Underline : unsigned char { NoUnderline, Single, Double, Dotted, Dashed, Wave, Words };
+    enum Vertical : unsigned char { Baseline, Super, Sub };
+
+    int font = -1;          // font table index; -1 is the document's default
+    int halfPoints = 24;    // \fs
+    int fg = 0;             // colour table index; 0 is "auto"
+    int bg = 0;
+    bool bold = false, italic = false, strike = false, hidden = false, caps = false;
+    Underline underline = NoUnderline;
+    Vertical vertical = Baseline;
+    bool anchor = false;    // text of a hot spot
+    int anchorTag = 0;
+
+    bool operator==(const RtfCharProps &) const = default;
+};
+
+// Paragraph properties, lengths in twips.
+struct RtfParaProps {
+    enum Align : unsigned char { Left, Right, Center, Justify };
+    Align align = Left;
+    int leftIndent = 0, rightIndent = 0, firstIndent = 0;
+    int spaceBefore = 0, spaceAfter = 0;
+    int lineSpacing = 0;    // \sl: >0 at least, <0 exactly, 0 single
+    bool lineMultiple = false;
+    int shading = 0;        // colour index of \cbpat
+    bool inTable = false;
+    int tableLevel = 1;     // \itap
+    std::shared_ptr<const std::vector<int>> tabs;   // shared between groups until changed
+
+    bool sameLayout(const RtfParaProps &o) const
+    {
+        return align == o.align && leftIndent == o.leftIndent && rightIndent == o.rightIndent
+            && firstIndent == o.firstIndent && spaceBefore == o.spaceBefore && spaceAfter == o.spaceAfter
+            && lineSpacing == o.lineSpacing && lineMultiple == o.lineMultiple && shading == o.shading
+            && (tabs == o.tabs || (tabs && o.tabs && *tabs == *o.tabs));
+    }
+};

@@ -1,0 +1,736 @@
+#include "RtfReader.h"
+
+#include "RtfCodePages.h"
+#include "RtfColorTable.h"
+#include "RtfDocumentBuilder.h"
+#include "RtfField.h"
+#include "RtfFontTable.h"
+#include "RtfFrameObject.h"
+#include "RtfPicture.h"
+#include "RtfStyleSheet.h"
+#include "RtfTableBuilder.h"
+#include "RtfTokenizer.h"
+
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+enum class Dest : unsigned char { Body, Skip, FontTable, ColorTable, StyleSheet, FieldInst, Picture };
+
+enum class Kw {
+    // destinations
+    FontTable, ColorTable, StyleSheet, Pict, FieldInst, FieldResult, Field, SkipDest, ShapePict,
+    // document
+    Ansi, Mac, Pc, Pca, AnsiCpg, DefaultFont, Uc, Unicode,
+    // characters and breaks
+    Par, Line, Tab, Page, Sect, Cell, Row, NestCell, NestRow,
+    EmDash, EnDash, EmSpace, EnSpace, QmSpace, Bullet, LQuote, RQuote, LDblQuote, RDblQuote, ZwJ, ZwNj,
+    // character formatting
+    Plain, Font, FontSize, Bold, Italic, Underline, UnderlineDouble, UnderlineDotted, UnderlineDash,
+    UnderlineWave, UnderlineWords, UnderlineNone, Strike, Super, Sub, NoSuperSub, Up, Dn, Fg, Bg, Highlight,
+    Hidden, Caps, CharStyle,
+    // paragraph formatting
+    Pard, ParStyle, AlignLeft, AlignRight, AlignCenter, AlignJustify, LeftIndent, RightIndent, FirstIndent,
+    SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, TabStop, Shading, InTable, TableLevel,
+};
+
+const std::unordered_map<std::string_view, Kw> &keywords()
+{
+    static const std::unordered_map<std::string_view, Kw> map = {
+        {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"stylesheet", Kw::StyleSheet},
+        {"pict", Kw::Pict}, {"fldinst", Kw::FieldInst}, {"fldrslt", Kw::FieldResult}, {"field", Kw::Field},
+        {"shppict", Kw::ShapePict},
+        // Destinations whose content is never shown.
+        {"info", Kw::SkipDest}, {"header", Kw::SkipDest}, {"headerl", Kw::SkipDest}, {"headerr", Kw::SkipDest},
+        {"headerf", Kw::SkipDest}, {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest},
+        {"footerr", Kw::SkipDest}, {"footerf", Kw::SkipDest}, {"pn", Kw::SkipDest}, {"pntxta", Kw::SkipDest},
+        {"pntxtb", Kw::SkipDest}, {"nonshppict", Kw::SkipDest}, {"objdata", Kw::SkipDest},
+        {"objclass", Kw::SkipDest}, {"objname", Kw::SkipDest}, {"nesttableprops", Kw::SkipDest},
+        {"nonesttables", Kw::SkipDest}, {"listtable", Kw::SkipDest}, {"listoverridetable", Kw::SkipDest},
+        {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest}, {"filetbl", Kw::SkipDest},
+        {"pgdsctbl", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"txe", Kw::SkipDest},
+        {"rxe", Kw::SkipDest}, {"annotation", Kw::SkipDest}, {"atnauthor", Kw::SkipDest},
+        {"atnid", Kw::SkipDest}, {"atndate", Kw::SkipDest}, {"template", Kw::SkipDest},
+        {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest}, {"datafield", Kw::SkipDest},
+        {"fldtype", Kw::SkipDest}, {"themedata", Kw::SkipDest}, {"colorschememapping", Kw::SkipDest},
+        {"latentstyles", Kw::SkipDest}, {"datastore", Kw::SkipDest}, {"shpinst", Kw::SkipDest},
+        {"picprop", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"footnote", Kw::SkipDest},
+        {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca}, {"ansicpg", Kw::AnsiCpg},
+        {"deff", Kw::DefaultFont}, {"uc", Kw::Uc}, {"u", Kw::Unicode},
+        {"par", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab}, {"page", Kw::Page}, {"sect", Kw::Sect},
+        {"cell", Kw::Cell}, {"row", Kw::Row}, {"nestcell", Kw::NestCell}, {"nestrow", Kw::NestRow},
+        {"emdash", Kw::EmDash}, {"endash", Kw::EnDash}, {"emspace", Kw::EmSpace}, {"enspace", Kw::EnSpace},
+        {"qmspace", Kw::QmSpace}, {"bullet", Kw::Bullet}, {"lquote", Kw::LQuote}, {"rquote", Kw::RQuote},
+        {"ldblquote", Kw::LDblQuote}, {"rdblquote", Kw::RDblQuote}, {"zwj", Kw::ZwJ}, {"zwnj", Kw::ZwNj},
+        {"plain", Kw::Plain}, {"f", Kw::Font}, {"fs", Kw::FontSize}, {"b", Kw::Bold}, {"i", Kw::Italic},
+        {"ul", Kw::Underline}, {"uldb", Kw::UnderlineDouble}, {"uld", Kw::UnderlineDotted},
+        {"uldash", Kw::UnderlineDash}, {"uldashd", Kw::UnderlineDash}, {"uldashdd", Kw::UnderlineDash},
+        {"ulwave", Kw::UnderlineWave}, {"ulw", Kw::UnderlineWords}, {"ulth", Kw::Underline},
+        {"ulnone", Kw::UnderlineNone}, {"strike", Kw::Strike}, {"striked", Kw::Strike},
+        {"super", Kw::Super}, {"sub", Kw::Sub}, {"nosupersub", Kw::NoSuperSub}, {"up", Kw::Up},
+        {"dn", Kw::Dn}, {"cf", Kw::Fg}, {"cb", Kw::Bg}, {"chcbpat", Kw::Bg}, {"highlight", Kw::Highlight},
+        {"v", Kw::Hidden}, {"caps", Kw::Caps}, {"cs", Kw::CharStyle},
+        {"pard", Kw::Pard}, {"s", Kw::ParStyle}, {"ql", Kw::AlignLeft}, {"qr", Kw::AlignRight},
+        {"qc", Kw::AlignCenter}, {"qj", Kw::AlignJustify}, {"li", Kw::LeftIndent}, {"lin", Kw::LeftIndent},
+        {"ri", Kw::RightIndent}, {"rin", Kw::RightIndent}, {"fi", Kw::FirstIndent}, {"sb", Kw::SpaceBefore},
+        {"sa", Kw::SpaceAfter}, {"sl", Kw::LineSpacing}, {"slmult", Kw::LineMultiple}, {"tx", Kw::TabStop},
+        {"tb", Kw::TabStop}, {"cbpat", Kw::Shading}, {"intbl", Kw::InTable}, {"itap", Kw::TableLevel},
+    };
+    return map;
+}
+
+std::optional<Kw> keyword(QByteArrayView word)
+{
+    const auto &map = keywords();
+    auto found = map.find(std::string_view(word.data(), word.size()));
+    if (found == map.end())
+        return std::nullopt;
+    return found->second;
+}
+
+struct GroupState {
+    Dest dest = Dest::Body;
+    RtfCharProps chars;
+    RtfParaProps para;
+    int uc = 1;
+};
+
+// What a group past the depth limit restores when it closes: enough that a
+// destination, a hot spot or hidden text opened inside it does not leak out.
+struct ShallowState {
+    Dest dest;
+    bool hidden, anchor;
+    int anchorTag;
+};
+
+struct OpenField {
+    int depth = 0;          // group depth of the \field group
+    QString instruction;
+    bool hotSpot = false;
+    int tag = 0;
+    int start = 0;
+};
+
+constexpr int kMaxTabStops = 64;
+constexpr int kMaxFieldNesting = 64;
+
+class Reader
+{
+public:
+    Reader(const RtfLimits &limits, RtfDocument &result)
+        : m_limits(limits), m_result(result), m_out(*result.document, m_fonts, m_colors),
+          m_tables(m_out, m_colors)
+    {
+        m_stack.reserve(64);
+        m_stack.emplace_back();
+    }
+
+    void read(QByteArrayView input);
+
+private:
+    GroupState &state() { return m_stack.back(); }
+    int depth() const { return int(m_stack.size() + m_overflow.size()) - 1; }
+    int codePage() const
+    {
+        const int font = m_stack.back().chars.font;
+        return m_fonts.codePage(font >= 0 ? font : m_defaultFont, m_documentCodePage);
+    }
+
+    void pushGroup();
+    void popGroup();
+    void controlWord(QByteArrayView word, bool hasParam, int param);
+    void controlSymbol(char c);
+    void bodyWord(Kw kw, bool hasParam, int param);
+    bool formatWord(Kw kw, bool hasParam, int param);
+    void applyStyle(const std::vector<RtfStyleSheet::Word> *words);
+    void destinationText(QByteArrayView bytes);
+    void bytesToBody(QByteArrayView bytes);
+    void charToBody(char16_t c);
+    void flushMultiByte();
+    void beforeContent();
+    void endParagraph(bool pageBreak = false);
+    void startFieldResult();
+    void finishFields();
+    void finishPicture(const GroupState &pictureState);
+
+    const RtfLimits &m_limits;
+    RtfDocument &m_result;
+    RtfCodePages m_codePages;
+    RtfFontTable m_fonts;
+    RtfColorTable m_colors;
+    RtfStyleSheet m_styles;
+    RtfDocumentBuilder m_out;
+    RtfTableBuilder m_tables;
+
+    std::vector<GroupState> m_stack;
+    std::vector<ShallowState> m_overflow;   // groups opened past the depth limit
+    std::vector<OpenField> m_fields;
+    std::unique_ptr<RtfPicture> m_picture;
+    qint64 m_picturePixels = 0;
+
+    int m_documentCodePage = 1252;
+    int m_defaultFont = 0;
+    int m_skipChars = 0;            // characters still to skip after \u
+    bool m_star = false;            // the last token was \* at the start of a group
+    bool m_atGroupStart = false;
+    bool m_atGroupStartBeforeStar = false;
+    bool m_replaying = false;
+
+    QString m_scratch;
+    QByteArray m_multiByte;
+    int m_multiByteCodePage = 0;
+    RtfCharProps m_multiByteProps;
+};
+
+void Reader::read(QByteArrayView input)
+{
+    RtfTokenizer tokenizer(input);
+    for (RtfToken t = tokenizer.next(); t.type != RtfToken::End; t = tokenizer.next()) {
+        const bool star = m_star;
+        const bool atGroupStart = m_atGroupStart;
+        m_star = false;
+        m_atGroupStart = t.type == RtfToken::GroupStart;
+        switch (t.type) {
+        case RtfToken::GroupStart:
+            m_skipChars = 0;
+            pushGroup();
+            break;
+        case RtfToken::GroupEnd:
+            m_skipChars = 0;
+            popGroup();
+            break;
+        case RtfToken::ControlWord:
+            if (m_skipChars > 0) {
+                --m_skipChars;
+                break;
+            }
+            m_star = star;
+            controlWord(t.word, t.hasParam, t.param);
+            m_star = false;
+            break;
+        case RtfToken::ControlSymbol:
+            if (m_skipChars > 0) {
+                --m_skipChars;
+                break;
+            }
+            m_atGroupStartBeforeStar = atGroupStart;
+            controlSymbol(t.word[0]);
+            break;
+        case RtfToken::Text: {
+            QByteArrayView text = t.data;
+            if (m_skipChars > 0) {
+                const qsizetype n = std::min<qsizetype>(m_skipChars, text.size());
+                m_skipChars -= int(n);
+                text = text.sliced(n);
+            }
+            if (!text.isEmpty())
+                destinationText(text);
+            break;
+        }
+        case RtfToken::HexByte: {
+            if (m_skipChars > 0) {
+                --m_skipChars;
+                break;
+            }
+            const char b = char(t.byte);
+            if (state().dest == Dest::Picture)
+                m_picture->binary(QByteArrayView(&b, 1));
+            else
+                destinationText(QByteArrayView(&b, 1));
+            break;
+        }
+        case RtfToken::Binary:
+            if (m_skipChars > 0) {
+                --m_skipChars;
+                break;
+            }
+            if (state().dest == Dest::Picture)
+                m_picture->binary(t.data);
+            break;
+        case RtfToken::End:
+            break;
+        }
+    }
+    // A truncated file: close what is open so that fields and pictures still end.
+    while (depth() > 0)
+        popGroup();
+    flushMultiByte();
+    m_out.applyBlockFormat(state().para);
+}
+
+void Reader::pushGroup()
+{
+    if (int(m_stack.size()) > m_limits.maxGroupDepth) {
+        const GroupState &s = state();
+        m_overflow.push_back({s.dest, s.chars.hidden, s.chars.anchor, s.chars.anchorTag});
+        return;
+    }
+    m_stack.push_back(m_stack.back());
+}
+
+void Reader::popGroup()
+{
+    if (!m_overflow.empty()) {
+        const ShallowState shallow = m_overflow.back();
+        m_overflow.pop_back();
+        GroupState &s = state();
+        if (s.dest == Dest::Picture && shallow.dest != Dest::Picture)
+            m_picture.reset();
+        s.dest = shallow.dest;
+        s.chars.hidden = shallow.hidden;
+        s.chars.anchor = shallow.anchor;
+        s.chars.anchorTag = shallow.anchorTag;
+        finishFields();
+        return;
+    }
+    if (m_stack.size() == 1)
+        return;   // an unbalanced closing brace: reading goes on in the outermost state
+    if (m_stack.back().dest == Dest::Picture && m_stack[m_stack.size() - 2].dest != Dest::Picture) {
+        const GroupState pictureState = m_stack.back();
+        m_stack.pop_back();
+        finishPicture(pictureState);
+    } else {
+        m_stack.pop_back();
+    }
+    finishFields();
+}
+
+void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
+{
+    GroupState &s = state();
+    const std::optional<Kw> kw = keyword(word);
+
+    if (m_star) {
+        const bool styleEntry = s.dest == Dest::StyleSheet && (word == "cs" || word == "ds" || word == "ts");
+        const bool known = kw && (*kw == Kw::FieldInst || *kw == Kw::ShapePict || *kw == Kw::Pict);
+        if (!styleEntry && !known) {
+            s.dest = Dest::Skip;
+            return;
+        }
+    }
+
+    switch (s.dest) {
+    case Dest::Skip:
+        return;
+    case Dest::FontTable:
+        m_fonts.controlWord(word, hasParam, param);
+        return;
+    case Dest::ColorTable:
+        m_colors.controlWord(word, hasParam, param);
+        return;
+    case Dest::StyleSheet:
+        m_styles.controlWord(word, hasParam, param);
+        return;
+    case Dest::Picture:
+        m_picture->controlWord(word, hasParam, param);
+        return;
+    case Dest::FieldInst:
+        if (kw == Kw::Field && int(m_fields.size()) < kMaxFieldNesting)
+            m_fields.push_back({depth(), {}, false, 0, 0});
+        else if (kw == Kw::Unicode && hasParam && !m_fields.empty())
+            m_fields.back().instruction.append(QChar(char16_t(param))), m_skipChars = s.uc;
+        else if (kw && (*kw == Kw::Pict || *kw == Kw::SkipDest))
+            s.dest = Dest::Skip;
+        return;
+    case Dest::Body:
+        break;
+    }
+    if (kw)
+        bodyWord(*kw, hasParam, param);
+    else
+        m_tables.controlWord(word, hasParam, param);
+}
+
+void Reader::bodyWord(Kw kw, bool hasParam, int param)
+{
+    GroupState &s = state();
+    switch (kw) {
+    case Kw::FontTable: s.dest = Dest::FontTable; return;
+    case Kw::ColorTable: s.dest = Dest::ColorTable; return;
+    case Kw::StyleSheet: s.dest = Dest::StyleSheet; return;
+    case Kw::SkipDest: s.dest = Dest::Skip; return;
+    case Kw::ShapePict: return;
+    case Kw::Pict:
+        s.dest = Dest::Picture;
+        m_picture = std::make_unique<RtfPicture>(m_limits.maxPictureBytes);
+        return;
+    case Kw::Field:
+        if (int(m_fields.size()) < kMaxFieldNesting)
+            m_fields.push_back({depth(), {}, false, 0, 0});
+        return;
+    case Kw::FieldInst:
+        s.dest = m_fields.empty() ? Dest::Skip : Dest::FieldInst;
+        return;
+    case Kw::FieldResult:
+        startFieldResult();
+        return;
+    case Kw::Ansi: m_documentCodePage = 1252; return;
+    case Kw::Mac: m_documentCodePage = 10000; return;
+    case Kw::Pc: m_documentCodePage = 437; return;
+    case Kw::Pca: m_documentCodePage = 850; return;
+    case Kw::AnsiCpg:
+        if (hasParam && param > 0)
+            m_documentCodePage = param;
+        return;
+    case Kw::DefaultFont:
+        m_defaultFont = param;
+        m_out.setDefaultFont(param);
+        return;
+    case Kw::Uc: s.uc = std::clamp(param, 0, 16); return;
+    case Kw::Unicode:
+        if (hasParam) {
+            charToBody(m_codePages.pictorialChar(codePage(), char16_t(param < 0 ? param + 65536 : param)));
+            m_skipChars = s.uc;
+        }
+        return;
+    case Kw::Par: endParagraph(); return;
+    case Kw::Sect: endParagraph(); return;
+    case Kw::Page: endParagraph(true); return;
+    case Kw::Line: charToBody(QChar::LineSeparator); return;
+    case Kw::Tab: charToBody(u'\t'); return;
+    case Kw::EmDash: charToBody(0x2014); return;
+    case Kw::EnDash: charToBody(0x2013); return;
+    case Kw::EmSpace: charToBody(0x2003); return;
+    case Kw::EnSpace: charToBody(0x2002); return;
+    case Kw::QmSpace: charToBody(0x2005); return;
+    case Kw::Bullet: charToBody(0x2022); return;
+    case Kw::LQuote: charToBody(0x2018); return;
+    case Kw::RQuote: charToBody(0x2019); return;
+    case Kw::LDblQuote: charToBody(0x201C); return;
+    case Kw::RDblQuote: charToBody(0x201D); return;
+    case Kw::ZwJ: charToBody(0x200D); return;
+    case Kw::ZwNj: charToBody(0x200C); return;
+    case Kw::Cell:
+        if (s.para.tableLevel > 1)
+            return endParagraph();
+        flushMultiByte();
+        m_tables.endCell(s.para);
+        return;
+    case Kw::Row:
+        if (s.para.tableLevel > 1)
+            return;
+        flushMultiByte();
+        m_tables.endRow();
+        return;
+    case Kw::NestCell: endParagraph(); return;
+    case Kw::NestRow: return;
+    default:
+        formatWord(kw, hasParam, param);
+    }
+}
+
+// Formatting words, also replayed from the style sheet.
+bool Reader::formatWord(Kw kw, bool hasParam, int param)
+{
+    RtfCharProps &c = state().chars;
+    RtfParaProps &p = state().para;
+    const bool on = !hasParam || param != 0;
+    switch (kw) {
+    case Kw::Plain: {
+        const bool anchor = c.anchor;
+        const int tag = c.anchorTag;
+        c = RtfCharProps();
+        c.anchor = anchor;
+        c.anchorTag = tag;
+        break;
+    }
+    case Kw::Font: c.font = param; break;
+    case Kw::FontSize: c.halfPoints = hasParam && param > 0 ? param : 24; break;
+    case Kw::Bold: c.bold = on; break;
+    case Kw::Italic: c.italic = on; break;
+    case Kw::Underline: c.underline = on ? RtfCharProps::Single : RtfCharProps::NoUnderline; break;
+    case Kw::UnderlineDouble: c.underline = on ? RtfCharProps::Double : RtfCharProps::NoUnderline; break;
+    case Kw::UnderlineDotted: c.underline = on ? RtfCharProps::Dotted : RtfCharProps::NoUnderline; break;
+    case Kw::UnderlineDash: c.underline = on ? RtfCharProps::Dashed : RtfCharProps::NoUnderline; break;
+    case Kw::UnderlineWave: c.underline = on ? RtfCharProps::Wave : RtfCharProps::NoUnderline; break;
+    case Kw::UnderlineWords: c.underline = on ? RtfCharProps::Words : RtfCharProps::NoUnderline; break;
+    case Kw::UnderlineNone: c.underline = RtfCharProps::NoUnderline; break;
+    case Kw::Strike: c.strike = on; break;
+    case Kw::Super: c.vertical = on ? RtfCharProps::Super : RtfCharProps::Baseline; break;
+    case Kw::Sub: c.vertical = on ? RtfCharProps::Sub : RtfCharProps::Baseline; break;
+    case Kw::NoSuperSub: c.vertical = RtfCharProps::Baseline; break;
+    case Kw::Up: c.vertical = hasParam && param == 0 ? RtfCharProps::Baseline : RtfCharProps::Super; break;
+    case Kw::Dn: c.vertical = hasParam && param == 0 ? RtfCharProps::Baseline : RtfCharProps::Sub; break;
+    case Kw::Fg: c.fg = param; break;
+    case Kw::Bg:
+    case Kw::Highlight: c.bg = param; break;
+    case Kw::Hidden: c.hidden = on; break;
+    case Kw::Caps: c.caps = on; break;
+    case Kw::CharStyle:
+        if (!m_replaying)
+            applyStyle(m_styles.characterStyle(param));
+        break;
+    case Kw::Pard: {
+        p = RtfParaProps();
+        break;
+    }
+    case Kw::ParStyle:
+        if (!m_replaying)
+            applyStyle(m_styles.paragraphStyle(param));
+        break;
+    case Kw::AlignLeft: p.align = RtfParaProps::Left; break;
+    case Kw::AlignRight: p.align = RtfParaProps::Right; break;
+    case Kw::AlignCenter: p.align = RtfParaProps::Center; break;
+    case Kw::AlignJustify: p.align = RtfParaProps::Justify; break;
+    case Kw::LeftIndent: p.leftIndent = std::clamp(param, -31680, 31680); break;
+    case Kw::RightIndent: p.rightIndent = std::clamp(param, -31680, 31680); break;
+    case Kw::FirstIndent: p.firstIndent = std::clamp(param, -31680, 31680); break;
+    case Kw::SpaceBefore: p.spaceBefore = std::clamp(param, 0, 31680); break;
+    case Kw::SpaceAfter: p.spaceAfter = std::clamp(param, 0, 31680); break;
+    case Kw::LineSpacing: p.lineSpacing = std::clamp(param, -31680, 31680); break;
+    case Kw::LineMultiple: p.lineMultiple = on; break;
+    case Kw::TabStop:
+        if (hasParam && (!p.tabs || int(p.tabs->size()) < kMaxTabStops)) {
+            auto tabs = std::make_shared<std::vector<int>>(p.tabs ? *p.tabs : std::vector<int>());
+            tabs->push_back(std::clamp(param, 0, 31680));
+            p.tabs = std::move(tabs);
+        }
+        break;
+    case Kw::Shading: p.shading = param; break;
+    case Kw::InTable: p.inTable = true; break;
+    case Kw::TableLevel:
+        p.tableLevel = std::max(param, 0);
+        p.inTable = param > 0;
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void Reader::applyStyle(const std::vector<RtfStyleSheet::Word> *words)
+{
+    if (!words)
+        return;
+    m_replaying = true;
+    for (const RtfStyleSheet::Word &w : *words)
+        if (const std::optional<Kw> kw = keyword(w.word))
+            formatWord(*kw, w.hasParam, w.param);
+    m_replaying = false;
+}
+
+void Reader::controlSymbol(char c)
+{
+    GroupState &s = state();
+    switch (c) {
+    case '*':
+        // Only at the start of a group does \* mark a destination to skip when unknown.
+        m_star = m_atGroupStartBeforeStar;
+        return;
+    case '\\':
+    case '{':
+    case '}':
+        return destinationText(QByteArrayView(&c, 1));
+    default:
+        break;
+    }
+    if (s.dest != Dest::Body)
+        return;
+    switch (c) {
+    case '~': charToBody(0x00A0); break;
+    case '_': charToBody(0x2011); break;
+    case '-': charToBody(0x00AD); break;   // the layout shows it only where the line breaks
+    case '\t': charToBody(u'\t'); break;
+    default: break;
+    }
+}
+
+void Reader::destinationText(QByteArrayView bytes)
+{
+    switch (state().dest) {
+    case Dest::Body:
+        bytesToBody(bytes);
+        break;
+    case Dest::Skip:
+        break;
+    case Dest::FontTable:
+        m_fonts.text(bytes);
+        break;
+    case Dest::ColorTable:
+        m_colors.text(bytes);
+        break;
+    case Dest::StyleSheet:
+        m_styles.text(bytes);
+        break;
+    case Dest::Picture:
+        m_picture->hexText(bytes);
+        break;
+    case Dest::FieldInst:
+        if (!m_fields.empty() && m_fields.back().instruction.size() < m_limits.maxInstructionLength)
+            m_codePages.decode(codePage(), bytes, m_fields.back().instruction);
+        break;
+    }
+}
+
+void Reader::bytesToBody(QByteArrayView bytes)
+{
+    const int cp = codePage();
+    const RtfCharProps &props = state().chars;
+    if (props.hidden)
+        return;
+    if (m_codePages.isMultiByte(cp)) {
+        if (!m_multiByte.isEmpty() && (cp != m_multiByteCodePage || !(props == m_multiByteProps)))
+            flushMultiByte();
+        if (m_multiByte.isEmpty()) {
+            beforeContent();
+            m_multiByteCodePage = cp;
+            m_multiByteProps = props;
+        }
+        m_multiByte.append(bytes);
+        return;
+    }
+    flushMultiByte();
+    beforeContent();
+    m_scratch.clear();
+    m_codePages.decode(cp, bytes, m_scratch);
+    // Literal control characters in the text (tabs excepted) are not shown.
+    for (QChar &ch : m_scratch)
+        if (ch.unicode() < 0x20 && ch != u'\t')
+            ch = QChar(u' ');
+    m_out.appendText(m_scratch, props);
+}
+
+void Reader::charToBody(char16_t c)
+{
+    if (state().dest != Dest::Body || state().chars.hidden)
+        return;
+    flushMultiByte();
+    beforeContent();
+    m_out.appendChar(QChar(c), state().chars);
+}
+
+void Reader::flushMultiByte()
+{
+    if (m_multiByte.isEmpty())
+        return;
+    m_scratch.clear();
+    m_codePages.decode(m_multiByteCodePage, m_multiByte, m_scratch);
+    m_multiByte.clear();
+    m_out.appendText(m_scratch, m_multiByteProps);
+}
+
+void Reader::beforeContent()
+{
+    const RtfParaProps &p = state().para;
+    m_tables.beforeContent(p.inTable && p.tableLevel >= 1);
+}
+
+void Reader::endParagraph(bool pageBreak)
+{
+    if (state().dest != Dest::Body)
+        return;
+    flushMultiByte();
+    beforeContent();
+    m_out.endParagraph(state().para, pageBreak);
+}
+
+void Reader::startFieldResult()
+{
+    GroupState &s = state();
+    if (m_fields.empty() || s.dest != Dest::Body)
+        return;
+    OpenField &field = m_fields.back();
+    if (const std::optional<int> tag = RtfField::hotSpotTag(field.instruction)) {
+        flushMultiByte();
+        beforeContent();
+        field.hotSpot = true;
+        field.tag = *tag;
+        field.start = m_out.position();
+        s.chars.anchor = true;
+        s.chars.anchorTag = *tag;
+    }
+}
+
+void Reader::finishFields()
+{
+    while (!m_fields.empty() && m_fields.back().depth > depth()) {
+        const OpenField field = std::move(m_fields.back());
+        m_fields.pop_back();
+        if (!field.hotSpot)
+            continue;
+        flushMultiByte();
+        const int end = m_out.position();
+        if (end > field.start)
+            m_result.hotSpots.push_back({field.tag, field.start, end});
+    }
+}
+
+void Reader::finishPicture(const GroupState &pictureState)
+{
+    std::unique_ptr<RtfPicture> picture = std::move(m_picture);
+    if (!picture || state().dest != Dest::Body || pictureState.chars.hidden)
+        return;
+    flushMultiByte();
+    beforeContent();
+    const QSize size = displaySize(picture->info());
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (m_picturePixels + pixels <= m_limits.maxPicturePixels && !picture->data().isEmpty()) {
+        const QImage image = decodePicture(picture->info(), picture->data());
+        if (!image.isNull()) {
+            m_picturePixels += pixels;
+            m_out.insertImage(image, size, pictureState.chars);
+            return;
+        }
+    }
+    m_out.insertFrame(size, pictureState.chars);
+}
+
+bool looksLikeRtf(QByteArrayView input)
+{
+    qsizetype i = 0;
+    while (i < input.size() && (input[i] == ' ' || input[i] == '\t' || input[i] == '\r' || input[i] == '\n'))
+        ++i;
+    return input.sliced(i).startsWith("{\\rtf");
+}
+
+void readPlainText(QByteArrayView input, QTextDocument &document)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(input);
+    if (utf8.hasError())
+        text = QString::fromLatin1(input);
+    text.replace(u"\r\n"_qs, u"\n"_qs);
+    text.replace(u'\r', u'\n');
+    QTextCursor(&document).insertText(text);
+}
+
+} // namespace
+
+RtfDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
+{
+    RtfDocument result;
+    result.document = std::make_unique<QTextDocument>();
+    result.document->setUndoRedoEnabled(false);
+    if (!looksLikeRtf(rtf)) {
+        readPlainText(rtf, *result.document);
+    } else {
+        Reader reader(limits, result);
+        reader.read(rtf);
+    }
+    // Only now: a document with a layout lays itself out again on every insertion.
+    RtfFrameObject::registerOn(result.document.get());
+    return result;
+}
+
+std::vector<int> RtfDocument::hotSpotTags() const
+{
+    std::vector<int> tags;
+    tags.reserve(hotSpots.size());
+    for (const RtfHotSpot &s : hotSpots)
+        tags.push_back(s.tag);
+    return tags;
+}
+
+QString RtfDocument::hotSpotText(const RtfHotSpot &spot) const
+{
+    QTextCursor c(document.get());
+    c.setPosition(spot.start);
+    c.setPosition(spot.end, QTextCursor::KeepAnchor);
+    return c.selectedText();
+}

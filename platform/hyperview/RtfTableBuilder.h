@@ -1,0 +1,60 @@
+#pragma once
+
+#include "RtfFormat.h"
+
+#include <QByteArrayView>
+
+#include <vector>
+
+class QTextTable;
+class RtfColorTable;
+class RtfDocumentBuilder;
+
+// Turns RTF's row-by-row tables (\trowd ... \cellx, \cell, \row) into one
+// QTextTable per run of rows. Column count is capped: cells beyond kMaxColumns
+// go into the last column. Nested rows are flattened into their outer cell by the reader.
+class RtfTableBuilder
+{
+public:
+    static constexpr int kMaxColumns = 64;
+
+    RtfTableBuilder(RtfDocumentBuilder &out, const RtfColorTable &colors);
+
+    // Row and cell definition words; false when the word is not one of them.
+    bool controlWord(QByteArrayView word, bool hasParam, int param);
+
+    // Called before any content of a paragraph: opens the table, a new row or the
+    // next cell, or closes the table when the paragraph is not in one.
+    void beforeContent(bool inTable);
+    void endCell(const RtfParaProps &para);
+    void endRow();
+
+private:
+    struct CellDef {
+        int right = 0;
+        bool mergeFirst = false, merged = false, vMergeFirst = false, vMerged = false;
+        int border[4] = {0, 0, 0, 0};   // top, left, bottom, right: width in twips, 0 none
+        int borderColor[4] = {0, 0, 0, 0};
+        int shading = 0;
+        int vAlign = 0;                 // 0 top, 1 centre, 2 bottom
+    };
+
+    void openTable();
+    void closeTable();
+    void moveToCell();
+    void formatRow();
+
+    RtfDocumentBuilder &m_out;
+    const RtfColorTable &m_colors;
+
+    std::vector<CellDef> m_rowDef;
+    CellDef m_cell;
+    int m_borderSide = -1;      // side that \brdr... words describe; -1 none of a cell's
+    int m_gap = 108;
+
+    QTextTable *m_table = nullptr;
+    int m_row = 0, m_col = 0;
+    int m_cursorRow = -1, m_cursorCol = -1;
+    bool m_rowEnded = false;
+    std::vector<int> m_vMergeStart;
+};

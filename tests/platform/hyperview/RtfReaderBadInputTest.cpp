@@ -1,0 +1,93 @@
+#include "platform/hyperview/RtfReader.h"
+
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+QString textOf(const QByteArray &rtf, const RtfLimits &limits = {})
+{
+    return RtfReader::read(rtf, limits).document->toPlainText();
+}
+} // namespace
+
+TEST(RtfReaderBadInput, ShowsWhatCouldBeRead)
+{
+    const struct {
+        const char *name;
+        QByteArray input;
+        QString text;
+    } cases[] = {
+        {"empty file", "", ""},
+        {"plain text", "just words\r\nsecond line", "just words\nsecond line"},
+        {"plain UTF-8 text", "caf\xc3\xa9", u"café"_qs},
+        {"not quite rtf", "{\\pard hello\\par}", "{\\pard hello\\par}"},
+        {"missing closing braces", "{\\rtf1 {\\b bold {\\i more", "bold more"},
+        {"extra closing brace goes on reading", "{\\rtf1 a}} b}", "a b"},
+        {"truncated in a control word", "{\\rtf1 text\\par\\pa", "text\n"},
+        {"truncated after backslash", "{\\rtf1 text\\", "text"},
+        {"truncated hex escape", "{\\rtf1 a\\'4", "a4"},
+        {"truncated field keeps its result", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"3\"}{\\fldrslt lin", "lin"},
+        {"bin longer than the file", "{\\rtf1 a{\\pict\\bin999999999 xyz}", "a\ufffc"},
+        {"huge parameter", "{\\rtf1\\fs99999999999999 big\\uc99999999 \\u65x}", "bigA"},
+        {"negative bin", "{\\rtf1 a\\bin-5 b}", "ab"},
+        {"overlong control word", "{\\rtf1 \\" + QByteArray(5000, 'a') + " x}", "x"},
+        {"stray cell and row", "{\\rtf1 \\row a\\cell b}", "a\n\nb"},
+        {"nul bytes", QByteArray("{\\rtf1 a\0b}", 11), "a b"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(textOf(c.input), c.text);
+    }
+}
+
+TEST(RtfReaderBadInput, DeepNestingKeepsReadingPastTheDepthLimit)
+{
+    const int depth = 200000;
+    const QByteArray rtf = "{\\rtf1 " + QByteArray(depth, '{') + "\\b deep" + QByteArray(depth, '}') + " after}";
+    RtfLimits limits;
+    limits.maxGroupDepth = 1000;
+    const RtfDocument doc = RtfReader::read(rtf, limits);
+    EXPECT_EQ(doc.document->toPlainText(), "deep after");
+}
+
+TEST(RtfReaderBadInput, HotSpotsInsideGroupsPastTheDepthLimitStillEnd)
+{
+    RtfLimits limits;
+    limits.maxGroupDepth = 3;
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1{{{{{\field{\*\fldinst HYPERLINK "9"}{\fldrslt x}}}}}} after})", limits);
+    ASSERT_EQ(doc.hotSpotTags(), std::vector<int>{9});
+    EXPECT_EQ(doc.hotSpotText(doc.hotSpots[0]), "x");
+}
+
+TEST(RtfReaderBadInput, PicturesBeyondThePixelBudgetBecomeFrames)
+{
+    RtfLimits limits;
+    limits.maxPictureBytes = 4;
+    limits.maxPicturePixels = 0;
+    // Absurd declared sizes: the frame's size is clamped, and no pixels are allocated for it.
+    const RtfDocument doc = RtfReader::read(
+        "{\\rtf1{\\pict\\pngblip\\picw2000000000\\pich2000000000\\picwgoal2000000000\\pichgoal-5 "
+        + QByteArray(1000, 'a') + "}}",
+        limits);
+    EXPECT_EQ(doc.document->toPlainText(), QString(QChar::ObjectReplacementCharacter));
+}
+
+TEST(RtfReaderBadInput, TableColumnsAreCapped)
+{
+    QByteArray rtf = "{\\rtf1\\trowd";
+    for (int i = 1; i <= 500; ++i)
+        rtf += "\\cellx" + QByteArray::number(i * 10);
+    rtf += "\\pard\\intbl ";
+    for (int i = 0; i < 500; ++i)
+        rtf += "c\\cell ";
+    rtf += "\\row}";
+    const RtfDocument doc = RtfReader::read(rtf);
+    auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->columns(), 64);
+    EXPECT_EQ(doc.document->toPlainText().count(u'c'), 500);
+}

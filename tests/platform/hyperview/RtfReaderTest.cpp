@@ -1,0 +1,215 @@
+#include "platform/hyperview/RtfReader.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The characters as stored: no-break spaces and line separators kept.
+QString plainText(const QByteArray &rtf)
+{
+    return RtfReader::read(rtf).document->toRawText();
+}
+
+// The character format at the first occurrence of a text.
+QTextCharFormat formatOf(const RtfDocument &doc, const QString &text)
+{
+    QTextCursor c = doc.document->find(text);
+    EXPECT_FALSE(c.isNull()) << text.toStdString();
+    c.setPosition(c.selectionStart() + 1);
+    return c.charFormat();
+}
+
+struct HotSpotCase {
+    const char *name;
+    QByteArray rtf;
+    std::vector<int> tags;
+};
+
+} // namespace
+
+TEST(RtfReaderHotSpots, OnlyWholeNumberTargetsAreHotSpots)
+{
+    const HotSpotCase cases[] = {
+        {"tag", R"({\rtf1{\field{\*\fldinst HYPERLINK "1130"}{\fldrslt Fig. 3}}})", {1130}},
+        {"inner group", R"({\rtf1{\field{\*\fldinst{HYPERLINK "10001"}}{\fldrslt{\ul\cf2 see}}}})", {10001}},
+        {"location switch", R"({\rtf1{\field{\*\fldinst HYPERLINK \\l "42"}{\fldrslt a}}})", {42}},
+        {"tip before target", R"({\rtf1{\field{\*\fldinst HYPERLINK \\o "tip" "7"}{\fldrslt a}}})", {7}},
+        {"signed", R"({\rtf1{\field{\*\fldinst HYPERLINK "-7"}{\fldrslt a}}})", {-7}},
+        {"plus", R"({\rtf1{\field{\*\fldinst HYPERLINK "+12"}{\fldrslt a}}})", {12}},
+        {"letters", R"({\rtf1{\field{\*\fldinst HYPERLINK "12a"}{\fldrslt a}}})", {}},
+        {"address", R"({\rtf1{\field{\*\fldinst HYPERLINK "http://x.org"}{\fldrslt a}}})", {}},
+        {"beyond 32 bits", R"({\rtf1{\field{\*\fldinst HYPERLINK "4294967296"}{\fldrslt a}}})", {}},
+        {"other field", R"({\rtf1{\field{\*\fldinst PAGE}{\fldrslt 3}}})", {}},
+        {"empty result", R"({\rtf1{\field{\*\fldinst HYPERLINK "5"}{\fldrslt }}})", {}},
+        {"two in order", R"({\rtf1 a{\field{\*\fldinst HYPERLINK "2"}{\fldrslt x}} b{\field{\*\fldinst HYPERLINK "1"}{\fldrslt y}}})", {2, 1}},
+    };
+    for (const HotSpotCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RtfReader::read(c.rtf).hotSpotTags(), c.tags);
+    }
+}
+
+TEST(RtfReaderHotSpots, ResultKeepsItsOwnFormattingAndIsAnAnchor)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1{\colortbl;\red0\green0\blue255;}Before {\field{\*\fldinst HYPERLINK "1130"}{\fldrslt{\cf1\b Fig. 3}}} after})");
+    ASSERT_EQ(doc.hotSpots.size(), 1u);
+    EXPECT_EQ(doc.hotSpotText(doc.hotSpots[0]), "Fig. 3");
+    const QTextCharFormat f = formatOf(doc, "Fig. 3");
+    EXPECT_TRUE(f.isAnchor());
+    EXPECT_EQ(f.anchorHref(), "1130");
+    EXPECT_EQ(f.foreground().color(), QColor(0, 0, 255));
+    EXPECT_EQ(f.fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatOf(doc, "after").isAnchor());
+    EXPECT_EQ(doc.document->toPlainText(), "Before Fig. 3 after");
+}
+
+TEST(RtfReaderCharacters, EscapesCodePagesAndUnicode)
+{
+    const struct {
+        const char *name;
+        QByteArray rtf;
+        QString text;
+    } cases[] = {
+        {"hex in ansi", R"({\rtf1\ansi Gu\'e9rin})", u"Guérin"_qs},
+        {"ansicpg 1251", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", u"При"_qs},
+        {"font charset over ansicpg", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f1\fcharset161 Arial;}}\f1 \'e1})", u"α"_qs},
+        {"double-byte code page", R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 \'82\'a0})", u"あ"_qs},
+        {"hebrew, held back by iconv", R"({\rtf1\ansi\ansicpg1255 \'f9\'ec})", u"של"_qs},
+        {"symbol font", R"({\rtf1{\fonttbl{\f3\fcharset2 Symbol;}}{\f3 a}b})", u"αb"_qs},
+        {"unicode skips one", R"({\rtf1 \u916?x})", u"Δx"_qs},
+        {"uc2 skips two", R"({\rtf1\uc2 \u916\'3f\'3fx})", u"Δx"_qs},
+        {"uc0 skips none", R"({\rtf1\uc0 \u916 x})", u"Δx"_qs},
+        {"negative unicode", R"({\rtf1 \u-3913?})", QString(QChar(0xF0B7))},
+        {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", u"😀"_qs},
+        {"skip ends at group", R"({\rtf1\uc3 {\u916}xy})", u"Δxy"_qs},
+        {"specials", R"({\rtf1 a\emdash b\endash c\bullet\lquote\rquote\ldblquote\rdblquote\~d})",
+         u"a—b–c•‘’“”\u00a0d"_qs},
+        {"escaped braces", R"({\rtf1 \{x\}\\})", u"{x}\\"_qs},
+        {"tab and line", R"({\rtf1 a\tab b\line c})", u"a\tb\u2028c"_qs},
+        {"hidden text", R"({\rtf1 a{\v secret}b\v c\v0 d})", u"abd"_qs},
+        {"line ends are not text", "{\\rtf1 a\r\nb\nc}", u"abc"_qs},
+        {"info and headers skipped", R"({\rtf1{\info{\title T}}{\header H}{\*\unknown U}body})", u"body"_qs},
+        {"unknown word keeps text", R"({\rtf1 \foo a\bar7 b})", u"ab"_qs},
+        {"star inside a group is not a destination", R"({\rtf1{\b\*\cs7 kept}})", u"kept"_qs},
+        {"list text as written", R"({\rtf1{\*\pn\pnlvlblt{\pntxtb x}}{\pntext 1.\tab}Item})", u"1.\tItem"_qs},
+        {"shppict over nonshppict", R"({\rtf1 a{\*\shppict{\pict\pngblip 00}}{\nonshppict{\pict\wmetafile8 00}}b})",
+         u"a\ufffcb"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(plainText(c.rtf), c.text);
+    }
+}
+
+TEST(RtfReaderFormatting, CharacterAndParagraphProperties)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1{\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}}{\colortbl;\red192\green0\blue0;\red0\green128\blue0;})"
+        R"(\pard\qc\li720\sb240 {\b bold}{\i italic}{\ul under}{\uldb double}{\strike gone}{\super up}{\sub down})"
+        R"({\f1\fs32 big}{\cf1\cb2 red}\plain plain\par \pard\qj last\par})");
+    EXPECT_EQ(formatOf(doc, "bold").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatOf(doc, "italic").fontItalic());
+    EXPECT_EQ(formatOf(doc, "under").underlineStyle(), QTextCharFormat::SingleUnderline);
+    EXPECT_EQ(formatOf(doc, "double").underlineStyle(), QTextCharFormat::SingleUnderline);
+    EXPECT_TRUE(formatOf(doc, "gone").fontStrikeOut());
+    EXPECT_EQ(formatOf(doc, "up").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(formatOf(doc, "down").verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(formatOf(doc, "big").fontFamilies().toStringList(), QStringList{"Arial"});
+    EXPECT_EQ(formatOf(doc, "big").fontPointSize(), 16.0);
+    EXPECT_EQ(formatOf(doc, "red").foreground().color(), QColor(192, 0, 0));
+    EXPECT_EQ(formatOf(doc, "red").background().color(), QColor(0, 128, 0));
+    const QTextCharFormat plain = formatOf(doc, "plain");
+    EXPECT_NE(plain.fontWeight(), QFont::Bold);
+    EXPECT_EQ(plain.fontPointSize(), 12.0);
+    EXPECT_EQ(plain.fontFamilies().toStringList(), QStringList{"Times New Roman"});
+
+    const QTextBlock first = doc.document->begin();
+    EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(first.blockFormat().leftMargin(), 48.0);
+    EXPECT_EQ(first.blockFormat().topMargin(), 16.0);
+    EXPECT_EQ(first.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+}
+
+TEST(RtfReaderFormatting, StyleSheetStylesApplyWhereNamed)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1{\stylesheet{\s0 Normal;}{\s1\b\fs32 heading 1;}}\pard\plain\s1 Title\par\pard\plain\s0 Body\par})");
+    EXPECT_EQ(formatOf(doc, "Title").fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatOf(doc, "Title").fontPointSize(), 16.0);
+    EXPECT_NE(formatOf(doc, "Body").fontWeight(), QFont::Bold);
+}
+
+TEST(RtfReaderTables, RowsCellsMergesAndBorders)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1 Before\par)"
+        R"(\trowd\clbrdrt\brdrs\brdrw30\clmgf\cellx2000\clmrg\cellx4000\clvmgf\cellx6000)"
+        R"(\pard\intbl A\cell\cell C\cell\row)"
+        R"(\trowd\cellx2000\cellx4000\clvmrg\cellx6000)"
+        R"(\pard\intbl D\cell E\cell\cell\row)"
+        R"(\pard After\par})");
+    QList<QTextFrame *> frames = doc.document->rootFrame()->childFrames();
+    ASSERT_EQ(frames.size(), 1);
+    auto *table = qobject_cast<QTextTable *>(frames[0]);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(table->cellAt(0, 2).rowSpan(), 2);
+    EXPECT_EQ(table->cellAt(0, 0).format().toTableCellFormat().topBorder(), 2.0);
+    EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), "A");
+    EXPECT_EQ(table->cellAt(1, 1).firstCursorPosition().block().text(), "E");
+    const QString text = doc.document->toPlainText();
+    EXPECT_TRUE(text.startsWith("Before")) << text.toStdString();
+    EXPECT_TRUE(text.trimmed().endsWith("After")) << text.toStdString();
+}
+
+TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1\trowd\cellx3000\cellx6000\pard\intbl outer\par)"
+        R"(\pard\intbl\itap2 in1\nestcell in2\nestcell{\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow})"
+        R"(\pard\intbl\itap1\cell second\cell\row})");
+    auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 1);
+    EXPECT_EQ(table->columns(), 2);
+    QTextCursor c = table->cellAt(0, 0).firstCursorPosition();
+    c.setPosition(table->cellAt(0, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    EXPECT_TRUE(c.selectedText().contains("in2"));
+    EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "second");
+}
+
+TEST(RtfReaderPictures, DrawnPicturesAndFramesOfTheDeclaredSize)
+{
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+
+    const QByteArray rtf = "{\\rtf1{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300 " + png.toHex()
+        + "}{\\pict\\wmetafile8\\picwgoal1500\\pichgoal750 0102}{\\pict\\pngblip\\picwgoal150\\pichgoal150\\bin3 "
+        "abc}}";
+    const RtfDocument doc = RtfReader::read(rtf);
+    QTextCursor c(doc.document.get());
+    c.movePosition(QTextCursor::NextCharacter);
+    const QTextImageFormat image = c.charFormat().toImageFormat();
+    ASSERT_TRUE(image.isValid());
+    EXPECT_EQ(image.width(), 40.0);
+    EXPECT_EQ(image.height(), 20.0);
+    const QImage shown = doc.document->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+    EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::red));
+    // The metafile and the broken PNG are not drawn here: frames hold their place.
+    EXPECT_EQ(doc.document->characterCount(), 4);
+}
