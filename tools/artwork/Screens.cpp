@@ -123,7 +123,8 @@ QImage titleScreen()
                   foreword.height()),
          "by", serif(14, false, true), ink::darkText);
     text(p, forewordAuthor, n.forewordAuthor, serif(15, true), ink::navy);
-    publisherLogo(p, QRect(604, 518, 186, 34), false);
+    // The window is 11835 twips (789 pixels) wide: the logo ends inside it.
+    publisherLogo(p, QRect(594, 518, 186, 34), false);
     buttonWell(p, next);
     buttonWell(p, exitButton);
     return img;
