@@ -29,8 +29,8 @@ void Label::setBorderStyle(int style)
 
 void Label::setBackStyle(int style)
 {
+    // A child widget is transparent unless it fills its background itself.
     setAutoFillBackground(style == 1);
-    setAttribute(Qt::WA_TranslucentBackground, style == 0);
 }
 
 void Label::setAlignment(int alignment)
