@@ -13,6 +13,7 @@ frmSfondo::frmSfondo()
     setBackColor(QColor(0x40, 0x40, 0x40));
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTimerInterval);
+    Timer1->setTimerType(Qt::PreciseTimer);
     wireEvents();
     Timer1->start();
 }
