@@ -16,9 +16,6 @@ frmAutori::frmAutori()
     // Maximised on a screen larger than the picture, the rest of the window takes its ground.
     if (!picture.isNull())
         setBackColor(picture.toImage().pixelColor(picture.width() - 1, picture.height() - 1));
-    // Designed maximised: the loading centres the restored size, so the window comes back
-    // centred when it is restored.
-    setWindowState(Qt::WindowMaximized);
     createControls();
     wireEvents();
 }
@@ -63,6 +60,9 @@ void frmAutori::wireEvents()
 void frmAutori::Form_Load()
 {
     Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
+    // Designed maximised. A move ends a maximised state, so the window is maximised after
+    // centring: the centred place is where it comes back to when restored.
+    setWindowState(windowState() | Qt::WindowMaximized);
     Screen::setMousePointer(Screen::vbDefault);
     if (isEnglish()) {
         setCaption(QStringLiteral("The Authors"));
