@@ -212,8 +212,6 @@ void frmGuida::createHeader()
         if (c.centred)
             (*c.label)->setAlignment(2);
     }
-    for (Label *label : {Label2, Label19, lblPagina, Label20, lblPagine})
-        autoSize(label);
 
     CmdUscita = commandButton(this, "CmdUscita", 60, 6300, 1635, 495);
     CmdIndietro = commandButton(this, "CmdIndietro", 3900, 6300, 1635, 495);
