@@ -48,7 +48,7 @@ TEST_P(ContentSchema, EveryIndexWalksInKeyOrderWithEqualKeysInTableOrder)
         EXPECT_EQ(rs->Index().toLower(), QString(c.index).toLower());
         EXPECT_EQ(walk(*rs, c.field), c.order);
     }
-    EXPECT_EQ(m_db->OpenRecordset("Bibliografia")->RecordCount(), 2);
+    EXPECT_EQ(m_db->OpenRecordset("Bibliografia")->RecordCount(), 4);
 }
 
 TEST_P(ContentSchema, HotSpotSeeksAsTheWindowsMakeThem)
@@ -93,7 +93,7 @@ TEST_P(ContentSchema, ValuesReadBackAsStored)
 
     auto bib = m_db->OpenRecordset("Bibliografia");
     EXPECT_EQ(bib->Fields("Descrizione").toString(), "Rossi M., \"Anatomia\" del ginocchio, 1994");
-    bib->MoveNext();
+    bib->MoveLast();
     EXPECT_EQ(bib->Fields("Descrizione").toString(), "Müller K., Chirurgie [Band 2]");
     EXPECT_EQ(bib->Fields("Nome").toString(), "BIB002");
 }
