@@ -1,6 +1,5 @@
-// Opening and seeking a content database. The file is MIRVA_BENCH_DB (a
-// HotSpot table of 100,000 rows, once the Jet writer can produce it) or, by
-// default, the largest indexed real fixture. Usage:
+// Opening a content database and seeking hot-spot tags in it. The default file is the build's
+// HotSpot table of 100,000 rows (hotspot-jet3.mdb); another file, table and index can be given:
 //   MIRVA_BENCH_DB=file.mdb MIRVA_BENCH_TABLE=HotSpot MIRVA_BENCH_INDEX=Tag database_bench
 
 #include "platform/database/Database.h"
@@ -13,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <random>
 
 namespace {
@@ -23,12 +23,14 @@ QString setting(const char *name, const char *fallback)
     return v.isEmpty() ? QString::fromUtf8(fallback) : QString::fromLocal8Bit(v);
 }
 
-const QString kFile = setting("MIRVA_BENCH_DB", MIRVA_SHARED_DIR_BENCH "/fixtures/jet/V2003/compIndexTestV2003.mdb");
-const QString kTable = setting("MIRVA_BENCH_TABLE", "Table1");
-const QString kIndex = setting("MIRVA_BENCH_INDEX", "CD_AGENTE");
+const QString kFile = setting("MIRVA_BENCH_DB", MIRVA_BENCH_DIR "/hotspot-jet3.mdb");
+const QString kTable = setting("MIRVA_BENCH_TABLE", "HotSpot");
+const QString kIndex = setting("MIRVA_BENCH_INDEX", "Tag");
+constexpr int kSeeks = 10'000;
 
-// Cold: a changed modification time makes the process read the file again,
-// helper process included.
+// Cold: the first connection to the file in the process, helper process and index sort
+// included. A new modification time makes the process read the file again; each round also
+// frees the previous round's snapshot.
 void BM_ColdOpen(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -42,11 +44,15 @@ void BM_ColdOpen(benchmark::State &state)
         f.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000 + ++tick), QFileDevice::FileModificationTime);
         state.ResumeTiming();
         Database db(copy, true, true);
-        benchmark::DoNotOptimize(db.OpenRecordset(kTable));
+        auto rs = db.OpenRecordset(kTable);
+        rs->SetIndex(kIndex);
+        benchmark::DoNotOptimize(rs);
     }
 }
 BENCHMARK(BM_ColdOpen)->Unit(benchmark::kMillisecond);
 
+// Warm: a further connection while another one holds the file, as a window opened from the
+// reader makes it.
 void BM_WarmOpen(benchmark::State &state)
 {
     Database first(kFile, false, true);
@@ -59,27 +65,49 @@ void BM_WarmOpen(benchmark::State &state)
 }
 BENCHMARK(BM_WarmOpen)->Unit(benchmark::kMicrosecond);
 
+// kSeeks random keys of the table, each sought by "=" and given as a number; the time shown
+// is per seek.
 void BM_Seek(benchmark::State &state)
 {
     Database db(kFile, false, true);
     auto rs = db.OpenRecordset(kTable);
     rs->SetIndex(kIndex);
+    const jet::Table &table = *db.Snapshot().table(kTable);
+    const QString keyField = table.columns[table.index(kIndex)->columns[0].column].name;
     std::vector<QVariant> keys;
-    rs->MoveFirst();
-    for (; !rs->Eof(); rs->MoveNext())
-        keys.push_back(rs->Fields(db.Snapshot().table(kTable)->columns[0].name));
+    for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext())
+        keys.push_back(rs->Fields(keyField));
     std::mt19937 random(7);
     std::vector<QVariant> wanted;
-    for (int i = 0; i < 10'000; ++i)
+    for (int i = 0; i < kSeeks; ++i)
         wanted.push_back(keys[random() % keys.size()]);
-    size_t i = 0;
     for (auto _ : state) {
-        rs->Seek("=", wanted[i++ % wanted.size()]);
-        benchmark::DoNotOptimize(rs->NoMatch());
+        for (const QVariant &key : wanted) {
+            rs->Seek("=", key);
+            benchmark::DoNotOptimize(rs->NoMatch());
+        }
     }
+    // Seconds per seek ("1.2u" is 1.2 microseconds).
+    state.counters["seek"] =
+        benchmark::Counter(kSeeks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Seek);
+BENCHMARK(BM_Seek)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// "--open-once": one cold open in a fresh process, and out. Timed from outside beside a run
+// of mdb-export, it compares like with like: program start, reading and indexing, and no
+// snapshot of an earlier round to free (which BM_ColdOpen's rounds also pay).
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "--open-once") == 0) {
+        Database db(kFile, true, true);
+        auto rs = db.OpenRecordset(kTable);
+        rs->SetIndex(kIndex);
+        return rs->RecordCount() > 0 ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,27 +1,15 @@
 #include "platform/database/Database.h"
 
 #include "platform/database/DatabaseErrors.h"
+#include "platform/database/DatabaseFile.h"
 #include "platform/database/FileLock.h"
 #include "platform/database/IndexedFile.h"
-#include "platform/database/LocalPath.h"
 #include "platform/database/Recordset.h"
-
-#include <QFileInfo>
 
 Database::Database(const QString &name, bool exclusive, bool readOnly)
     : m_name(name), m_exclusive(exclusive), m_readOnly(readOnly)
 {
-    const LocalPath located = LocalPath::locate(name);
-    switch (located.state) {
-    case LocalPath::InvalidPath:
-    case LocalPath::FolderMissing: throw dberr::error(dberr::InvalidPath, name);
-    case LocalPath::FolderUnreadable: throw dberr::error(dberr::DiskError, name);
-    case LocalPath::FileMissing: throw dberr::error(dberr::FileNotFound, name);
-    case LocalPath::Found: break;
-    }
-    const QString path = QFileInfo(located.path).canonicalFilePath();
-    if (!QFileInfo(path).isReadable())
-        throw dberr::error(dberr::DiskError, name);
+    const QString path = locateDatabaseFile(name);
     m_lock = std::make_unique<FileLock>(path, exclusive);
     m_file = sharedIndexedFile(path);
 }

@@ -18,9 +18,10 @@ struct Snapshot;
 class Database
 {
 public:
-    // Errors: 3044 invalid path or missing folder, 3043 unreadable folder or
-    // file, 3024 missing file, 3045 file held exclusively by another process
-    // (or held at all, when exclusive), 3343 not a readable database file.
+    // The name is a Windows or Linux path (see locateDatabaseFile for the errors
+    // of a file that cannot be reached). Further errors: 3045 file held
+    // exclusively by another process (or held at all, when exclusive), 3343 not
+    // a readable database file.
     Database(const QString &name, bool exclusive, bool readOnly);
     ~Database();
     Database(const Database &) = delete;

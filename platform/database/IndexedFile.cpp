@@ -29,6 +29,49 @@ bool allNull(const jet::Row &row, const jet::Index &idx)
                        [&](const jet::IndexColumn &c) { return row[size_t(c.column)].isNull(); });
 }
 
+// The index's rows in key order; equal keys keep the table's order. Tables are most often
+// stored in key order already, and a one-column numeric key sorts on a contiguous copy: the
+// general comparison reaches two scattered keys per step.
+void sortStably(jet::Index &idx, const std::vector<std::vector<SortKey>> &keys)
+{
+    const auto before = [&](int a, int b) {
+        for (const jet::IndexColumn &ic : idx.columns) {
+            const auto &column = keys[size_t(ic.column)];
+            const int c = column[size_t(a)].compare(column[size_t(b)]);
+            if (c != 0)
+                return ic.descending ? c > 0 : c < 0;
+        }
+        return false;
+    };
+    if (std::is_sorted(idx.order.begin(), idx.order.end(), before))
+        return;
+    const auto &first = keys[size_t(idx.columns[0].column)];
+    const bool numeric = idx.columns.size() == 1 && std::all_of(idx.order.begin(), idx.order.end(), [&](int r) {
+        return first[size_t(r)].kind == SortKey::Null || first[size_t(r)].kind == SortKey::Number;
+    });
+    if (!numeric) {
+        std::stable_sort(idx.order.begin(), idx.order.end(), before);
+        return;
+    }
+    struct Entry {
+        bool notNull;
+        double number;
+        int row;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(idx.order.size());
+    for (int r : idx.order)
+        entries.push_back({first[size_t(r)].kind != SortKey::Null, first[size_t(r)].number, r});
+    const bool descending = idx.columns[0].descending;
+    std::stable_sort(entries.begin(), entries.end(), [descending](const Entry &a, const Entry &b) {
+        const bool less = a.notNull != b.notNull ? b.notNull : a.number < b.number;
+        const bool greater = a.notNull != b.notNull ? a.notNull : a.number > b.number;
+        return descending ? greater : less;
+    });
+    for (size_t i = 0; i < entries.size(); ++i)
+        idx.order[i] = entries[i].row;
+}
+
 struct Stamp {
     qint64 size = -1;
     QDateTime modified;
@@ -101,16 +144,7 @@ IndexedFile::IndexedFile(jet::Snapshot snapshot) : m_snapshot(std::move(snapshot
             for (int r = 0; r < int(table.rows.size()); ++r)
                 if (!idx.ignoreNulls || !allNull(table.rows[size_t(r)], idx))
                     idx.order.push_back(r);
-            // Equal keys keep the table's order: a stable sort on positions.
-            std::stable_sort(idx.order.begin(), idx.order.end(), [&](int a, int b) {
-                for (const jet::IndexColumn &ic : idx.columns) {
-                    const auto &column = keys[size_t(ic.column)];
-                    const int c = column[size_t(a)].compare(column[size_t(b)]);
-                    if (c != 0)
-                        return ic.descending ? c > 0 : c < 0;
-                }
-                return false;
-            });
+            sortStably(idx, keys);
         }
     }
 }

@@ -49,9 +49,12 @@ jet::Row readRow(MdbHandle *mdb, MdbTableDef *table, const jet::ValueDecoder &de
     start &= kOffsetMask;
     if (size > size_t(mdb->fmt->pg_size) || start + size > size_t(mdb->fmt->pg_size))
         throw Damaged("row outside its page");
-    MdbField fields[256] = {};
     if (table->num_cols > 256)
         throw Damaged("too many columns");
+    // Only the table's columns are cleared: the whole array, on every row, costs more than
+    // the rest of the row's reading.
+    MdbField fields[256];
+    std::memset(fields, 0, sizeof(MdbField) * table->num_cols);
     // A row written before columns were added holds fewer; the rest are Null.
     const int stored = mdb_crack_row(table, start, size, fields);
     if (stored <= 0)

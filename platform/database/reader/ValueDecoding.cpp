@@ -74,11 +74,12 @@ QString guidText(const QByteArray &b)
 
 QString decodeCodePage1252(const QByteArray &bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
+    // Written in place: appending character by character costs more than the rest of a row.
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *to = out.data();
     for (char ch : bytes) {
         const quint8 b = quint8(ch);
-        out += (b >= 0x80 && b < 0xa0) ? QChar(kCodePage1252High[b - 0x80]) : QChar(b);
+        *to++ = (b >= 0x80 && b < 0xa0) ? QChar(kCodePage1252High[b - 0x80]) : QChar(b);
     }
     return out;
 }
@@ -86,8 +87,9 @@ QString decodeCodePage1252(const QByteArray &bytes)
 QString decodeUtf16(const QByteArray &bytes)
 {
     QString out(bytes.size() / 2, Qt::Uninitialized);
+    QChar *to = out.data();
     for (qsizetype i = 0; i < out.size(); ++i)
-        out[i] = QChar(quint16(quint8(bytes[2 * i]) | quint8(bytes[2 * i + 1]) << 8));
+        to[i] = QChar(quint16(quint8(bytes[2 * i]) | quint8(bytes[2 * i + 1]) << 8));
     return out;
 }
 

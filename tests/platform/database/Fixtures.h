@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/files/RuntimeError.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,4 +29,21 @@ inline std::vector<std::string> jetFixtureFiles()
         for (const QString &name : QDir(jetFixture(version)).entryList({"*.mdb"}, QDir::Files, QDir::Name))
             files.push_back((version + u'/' + name).toStdString());
     return files;
+}
+
+// The number of the run-time error that f throws; 0 when it throws none.
+inline int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const RuntimeError &e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+// The content database written from content.txt at build time: "jet3" or "jet4".
+inline QString contentFixture(const std::string &format)
+{
+    return QStringLiteral(MIRVA_TEST_DB_DIR "/content-%1.mdb").arg(QString::fromStdString(format));
 }

@@ -2,7 +2,6 @@
 
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
-#include "platform/files/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +15,6 @@ namespace {
 std::unique_ptr<Database> indexCodes()
 {
     return OpenDatabase(jetFixture("V1997/testIndexCodesV1997.mdb"), false, true);
-}
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RuntimeError &e) {
-        return e.Number();
-    }
-    return 0;
 }
 
 TEST(Recordset, SeekFindsKeysGivenAsNumberOrDecimalText)
@@ -147,24 +136,6 @@ TEST(Recordset, ErrorsCarryTheEngineNumbers)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(errorOf(c.f), c.number);
-    }
-}
-
-TEST(Database, PathsAndTheirErrors)
-{
-    const QString dir = jetFixture("V1997");
-    struct Case { const char *name; QString path; int number; };
-    const Case cases[] = {
-        {"letter case and doubled separators", dir.toUpper().replace("/WORK", "/work") + "//TESTV1997.MDB", 0},
-        {"backslashes", QString(dir).replace(u'/', u'\\') + "\\testV1997.mdb", 0},
-        {"missing file", dir + "/GAD.Mdb", 3024},
-        {"missing folder", dir + "/NoFolder/GAD.Mdb", 3044},
-        {"relative path", QStringLiteral("GAD.Mdb"), 3044},
-        {"not a database", jetFixture("MANIFEST.md"), 3343},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(errorOf([&] { Database(c.path, false, true); }), c.number);
     }
 }
 
