@@ -41,6 +41,17 @@ protected:
     // Loads PathTesti & "\" & name (blanks removed) as the pop-up windows load documents.
     void loadDocument(const QString &name);
 
+    // What each window does on every Resize: its fit, or only the centring.
+    virtual void fitWindow() = 0;
+    // Sets the window's outer height. A change raises Resize at once, so the fit runs again,
+    // whole, inside this call, and the caller's run then goes on with its own steps.
+    void setFormHeight(double height);
+
+    // Twips geometry of the child controls.
+    static double topOf(const QWidget &control);
+    static double heightOf(const QWidget &control);
+    static void setTopOf(QWidget &control, double top);
+
     // Controls shared by the three windows.
     HyperView *alltext1 = nullptr;
     ControlArray<Label> CmdT;
@@ -49,6 +60,7 @@ protected:
 
     // Event handlers shared by the three windows.
     void Form_Load() override;
+    void Form_Resize() override;
     void Form_MouseMove() override;
     void alltext1_Click();
     void alltext1_KeyPress(int KeyAscii);
@@ -58,10 +70,11 @@ protected:
     // Shows the view's DocHeight (frmJump and foreword).
     void Command1_Click();
 
-    // The designed height of CmdT(0), h of the fits.
-    static constexpr double kButtonHeight = 375;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls(const PopupDesign &design);
     void wireEvents();
+
+    bool m_settingHeight = false;
 };

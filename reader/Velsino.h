@@ -19,6 +19,6 @@ private:
     // Controls.
     ImageBox *Picture1 = nullptr;
 
-    // Event handlers.
-    void Form_Resize() override;
+    // Helpers.
+    void fitWindow() override;
 };

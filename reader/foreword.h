@@ -25,10 +25,10 @@ private:
     QPushButton *Command1 = nullptr;
 
     // Event handlers.
-    void Form_Resize() override;
 
     // Helpers.
     void createControls();
-    void fitToDocument();
+    void wireEvents();
+    void fitWindow() override;
     void setSignatureTop(double top);
 };

@@ -60,6 +60,9 @@ private:
     void createControls();
     void wireEvents();
     void readGroup(const QString &tag);
-    void showEntry(const QString &path, const QString &pdfBase);
+    void showEntry(const QString &path);
     void pageTo(short position);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -23,12 +23,11 @@ private:
     QPushButton *Command1 = nullptr;
 
     // Event handlers.
-    void Form_Resize() override;
     void lblVelsino_Click();
     void lblVelsino_MouseMove();
 
     // Helpers.
     void createControls();
     void wireEvents();
-    void fitToDocument();
+    void fitWindow() override;
 };
