@@ -42,6 +42,8 @@ void PopupDocument::createControls(const PopupDesign &design)
     alltext1->setObjectName(QStringLiteral("alltext1"));
     alltext1->setGeometry(Twips::rect(design.viewLeft, design.viewTop, design.viewWidth, design.viewHeight));
     alltext1->setBackColor(design.pageColor);
+    // The fits make the view as tall as its document: a frame would push the last line out.
+    alltext1->setFrameShape(QFrame::NoFrame);
     // Only a load that finds its document enables the view.
     alltext1->setEnabled(false);
 
@@ -154,6 +156,14 @@ double PopupDocument::topOf(const QWidget &control) { return Twips::fromPixels(c
 double PopupDocument::heightOf(const QWidget &control) { return Twips::fromPixels(control.height()); }
 
 void PopupDocument::setTopOf(QWidget &control, double top) { control.move(control.x(), Twips::toPixels(top)); }
+
+void PopupDocument::makeOpaque(Label &label, const QColor &color)
+{
+    label.setBackStyle(1);
+    label.setBackColor(color);
+    // A label starts transparent, which also turns off its background painting; undo both.
+    label.setAttribute(Qt::WA_NoSystemBackground, false);
+}
 
 void PopupDocument::paintEvent(QPaintEvent *event)
 {

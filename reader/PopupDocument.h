@@ -51,6 +51,7 @@ protected:
     static double topOf(const QWidget &control);
     static double heightOf(const QWidget &control);
     static void setTopOf(QWidget &control, double top);
+    static void makeOpaque(Label &label, const QColor &color);
 
     // Controls shared by the three windows.
     HyperView *alltext1 = nullptr;

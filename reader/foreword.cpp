@@ -45,8 +45,7 @@ void foreword::createControls()
 
     Label1 = new Label(this, QStringLiteral("Label1"));
     Label1->setPlace(120, 6960, 7215, 915);
-    Label1->setBackStyle(1);
-    Label1->setBackColor(Qt::white);
+    makeOpaque(*Label1, Qt::white);
 
     Command1 = new QPushButton(QStringLiteral("Command1"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

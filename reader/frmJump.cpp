@@ -33,8 +33,7 @@ void frmJump::createControls()
     lblVelsino = new Label(this, QStringLiteral("lblVelsino"));
     lblVelsino->setCaption(QStringLiteral("Dedicated to Emrano Velsino"));
     lblVelsino->setPlace(120, 7110, 3765, 345);
-    lblVelsino->setBackStyle(1);
-    lblVelsino->setBackColor(QColor(0xC0, 0xC0, 0xC0));
+    makeOpaque(*lblVelsino, QColor(0xC0, 0xC0, 0xC0));
     lblVelsino->setForeColor(Qt::white);
     lblVelsino->setAlignment(1);
     lblVelsino->setFontSpec(QStringLiteral("MS Sans Serif"), 13.5, false, true);
