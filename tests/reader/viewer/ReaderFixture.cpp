@@ -108,3 +108,45 @@ bool clickHotSpot(HyperView &hyperView, int tag)
     }
     return false;
 }
+
+void SampleEditionTest::SetUp()
+{
+    Screen::setSizeForTests(QSize(1280, 1024));
+    const QString edition = QStringLiteral(SAMPLE_EDITION_DIR);
+    mapDrive(m_config, edition);
+    // Settings values are read to 24 characters: the database folder goes through a short link.
+    m_shortDir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/mvXXXXXX"));
+    ASSERT_TRUE(QFile::link(edition, m_shortDir->path() + "/s"));
+    const QString mdb = m_shortDir->path() + "/s/MDB/";
+    ASSERT_LE(mdb.size(), 24);
+    QFile ini(m_config.mirvaDir() + "/QOR10.INI");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QString("[OPZIONI]\r\nPATHTESTI=S:\\DOC\\\r\nPATHMDB=%1\r\nPATHIMG=S:\\IMG\\\r\n"
+                      "PATHVIDEO=S:\\AVI\\\r\nPATHBIBLIO=S:\\BBL\\\r\n")
+                  .arg(mdb)
+                  .toUtf8());
+    ini.close();
+    LeggiOpzioni();
+}
+
+void SampleEditionTest::TearDown() { Screen::setSizeForTests({}); }
+
+QString describe(Form &form)
+{
+    QString text = form.objectName();
+    if (view(form))
+        text += " " + shownDocument(form);
+    if (form.objectName() == "Viewer" && ChildMode)
+        text += " child";
+    return text;
+}
+
+void clickWidget(QWidget *widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}

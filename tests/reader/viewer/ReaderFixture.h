@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -42,3 +45,22 @@ HyperView *view(Form &form);
 QString shownDocument(Form &form);
 // A real mouse click on the hot spot of this tag (false when the document has none).
 bool clickHotSpot(HyperView &view, int tag);
+
+// The sample edition as the program's content: drive S: is the edition's folder and the
+// settings file names its five folders, the database folder as a short Linux path.
+class SampleEditionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    TempConfig m_config;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_shortDir;
+};
+
+// What a window shown modally holds: its name, its document, and "child" for a child reader.
+QString describe(Form &form);
+// A real left click in the middle of a widget.
+void clickWidget(QWidget *widget);
