@@ -114,11 +114,13 @@ void SampleEditionTest::SetUp()
     Screen::setSizeForTests(QSize(1280, 1024));
     const QString edition = QStringLiteral(SAMPLE_EDITION_DIR);
     mapDrive(m_config, edition);
-    // Settings values are read to 24 characters: the database folder goes through a short link.
+    // The database is opened exclusively, so each test has its own copy; settings values are
+    // read to 24 characters, so the copy lies in a short folder.
     m_shortDir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/mvXXXXXX"));
-    ASSERT_TRUE(QFile::link(edition, m_shortDir->path() + "/s"));
-    const QString mdb = m_shortDir->path() + "/s/MDB/";
+    const QString mdb = m_shortDir->path() + "/MDB/";
     ASSERT_LE(mdb.size(), 24);
+    ASSERT_TRUE(QDir().mkpath(mdb));
+    ASSERT_TRUE(QFile::copy(edition + "/MDB/GAD.Mdb", mdb + "GAD.Mdb"));
     QFile ini(m_config.mirvaDir() + "/QOR10.INI");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(QString("[OPZIONI]\r\nPATHTESTI=S:\\DOC\\\r\nPATHMDB=%1\r\nPATHIMG=S:\\IMG\\\r\n"

@@ -47,7 +47,8 @@ QString shownDocument(Form &form);
 bool clickHotSpot(HyperView &view, int tag);
 
 // The sample edition as the program's content: drive S: is the edition's folder and the
-// settings file names its five folders, the database folder as a short Linux path.
+// settings file names its five folders, the database folder as a short Linux path to a
+// copy of the edition's database.
 class SampleEditionTest : public ::testing::Test
 {
 protected:
