@@ -3,6 +3,8 @@
 #include "platform/toolkit/ImageBox.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
+#include "reader/Viewer.h"
+#include "reader/frmJump.h"
 #include "startup/Artwork.h"
 #include "startup/Main.h"
 #include "startup/Indice.h"
@@ -112,11 +114,22 @@ void Copertina::CmdT_Click(int Index)
 void Copertina::HotLabel_Click(const HotLabel &hot)
 {
     switch (hot.target) {
+    case Target::MainReader:
+        Unload();
+        ChildMode = false;
+        Viewer::instance().ShowModal();
+        break;
+    case Target::Jump:
+        frmJump::instance().Apri(QString::fromLatin1(hot.name));
+        break;
+    case Target::ChildReader:
+        Viewer::instance().Apri(QString::fromLatin1(hot.name));
+        break;
     case Target::Sponsor:
         ApriDocumento(trimBlanks(sponsorAddress()));
         break;
-    default:
-        // The reader, pop-up and video windows are wired here as they are built.
+    case Target::Video:
+        // The foreword's clip opens in the video window, which is not built yet.
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/LineControl.h"
 #include "platform/toolkit/Program.h"
+#include "reader/Viewer.h"
 #include "startup/Artwork.h"
 #include "startup/Copertina.h"
 #include "startup/support/AppSupport.h"
@@ -80,10 +81,16 @@ void Indice::CmdT_Click(int Index)
         Unload();
         Copertina::instance().ShowModal();
         break;
+    case 1:
+    case 3:
+        Unload();
+        ChildMode = false;
+        Viewer::instance().ShowModal();
+        break;
     case 2:
         EndProgram();
     default:
-        // The reader and the five index windows are wired here as they are built.
+        // The five index windows are wired here as they are built.
         break;
     }
 }

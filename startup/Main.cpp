@@ -2,6 +2,9 @@
 
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
+#include "reader/Velsino.h"
+#include "reader/Viewer.h"
+#include "reader/frmJump.h"
 #include "startup/Artwork.h"
 #include "startup/Copertina.h"
 #include "startup/support/AppSupport.h"
@@ -70,7 +73,12 @@ void Main::wireEvents()
         on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
     }
     on(Label1, &Label::Click, [this] { Label1_Click(); });
+    on(Label2, &Label::Click, [] { frmJump::instance().Apri(QStringLiteral("L1130.RTF")); });
+    on(Label3, &Label::Click, [] { frmJump::instance().Apri(QStringLiteral("L1117.RTF")); });
+    on(Label4, &Label::Click, [] { Viewer::instance().Apri(QStringLiteral("L9999.RTF")); });
+    on(Label6, &Label::Click, [] { Viewer::instance().Apri(QStringLiteral("L1113.RTF")); });
     on(Label7, &Label::Click, [this] { Label7_Click(); });
+    on(Label8, &Label::Click, [] { Velsino::instance().Apri(); });
 }
 
 void Main::Form_Load() { loadNavigationScreen(*this); }

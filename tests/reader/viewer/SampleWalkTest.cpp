@@ -1,0 +1,118 @@
+#include "platform/hyperview/HyperView.h"
+#include "platform/picture/FigureView.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Program.h"
+#include "reader/Viewer.h"
+#include "startup/Copertina.h"
+#include "startup/Main.h"
+#include "tests/reader/viewer/ReaderFixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A walk through the real modal loops: each step waits until its window is on top, checks
+// it and acts, as a user would.
+struct Step
+{
+    const char *window;
+    std::function<void(Form &)> act;
+};
+
+class SampleWalk : public SampleEditionTest
+{
+protected:
+    // Runs the steps from the window that start() shows modally; true when every step ran.
+    size_t walk(const std::vector<Step> &steps, const std::function<void()> &start)
+    {
+        Form::setModalHook({});   // real modal loops
+        size_t next = 0;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *top = qobject_cast<Form *>(QApplication::activeModalWidget());
+            if (next >= steps.size() || !top || !top->isVisible() || top->objectName() != steps[next].window)
+                return;
+            const Step &step = steps[next++];
+            Form::guard([&] { step.act(*top); });
+        });
+        poll.start();
+        QTimer::singleShot(60000, [] {
+            ADD_FAILURE() << "the walk did not end";
+            Form::guard([] { EndProgram(); });
+        });
+        start();
+        return next;
+    }
+
+    UiHooks m_hooks;
+};
+
+Label *label(Form &form, const char *name) { return form.findChild<Label *>(name); }
+
+TEST_F(SampleWalk, TitleCoverReaderChaptersFigureIndexAndBackToTheReader)
+{
+    const auto expectDocument = [](const char *document) {
+        return [document](Form &reader) { EXPECT_EQ(shownDocument(reader), document); };
+    };
+    const auto then = [](std::function<void(Form &)> check, std::function<void(Form &)> act) {
+        return [check, act](Form &form) {
+            check(form);
+            act(form);
+        };
+    };
+    const std::vector<Step> steps = {
+        {"Main", [](Form &title) { clickWidget(label(title, "Label1")); }},
+        {"Copertina", [](Form &cover) { clickWidget(label(cover, "Label2")); }},
+        {"Viewer", then(expectDocument("CONTENTS.RTF"), [](Form &r) { ASSERT_TRUE(clickHotSpot(*view(r), 2001)); })},
+        {"Viewer", then(expectDocument("L1101.RTF"), [](Form &r) { clickWidget(button(r, 2)); })},
+        {"Viewer", then(expectDocument("L1102.RTF"), [](Form &r) { clickWidget(button(r, 2)); })},
+        {"Viewer", then(expectDocument("L1107.RTF"), [](Form &r) { clickWidget(button(r, 1)); })},
+        {"Viewer", then(expectDocument("L1102.RTF"), [](Form &r) { ASSERT_TRUE(clickHotSpot(*view(r), 7002)); })},
+        {"Viewer",
+         [](Form &reader) {
+             auto *pane = reader.findChild<FigureView *>("Img");
+             EXPECT_EQ(pane->FileName(), "S:\\IMG\\I0002.JPG");
+             EXPECT_FALSE(pane->shownPicture().isNull());
+             clickWidget(button(reader, 3));   // Index
+         }},
+        {"Indice", [](Form &index) { clickWidget(button(index, 3)); }},   // Monography
+        {"Viewer",
+         then(expectDocument("CONTENTS.RTF"), [](Form &reader) {
+             EXPECT_EQ(Form::modalDepth(), 1);
+             clickWidget(button(reader, 5));   // Exit
+         })},
+    };
+    EXPECT_EQ(walk(steps, [] { Main::instance().ShowModal(); }), steps.size());
+    EXPECT_TRUE(m_hooks.programEnded());
+    EXPECT_TRUE(m_hooks.boxes().empty());
+}
+
+TEST_F(SampleWalk, RoundTripsBetweenCoverAndIndexScreenKeepTheStackDepth)
+{
+    const int kRoundTrips = 2000;
+    int trips = 0;
+    int deepest = 0;
+    std::vector<Step> steps;
+    for (int i = 0; i < kRoundTrips; ++i) {
+        steps.push_back({"Copertina", [&](Form &cover) {
+                             deepest = std::max(deepest, Form::modalDepth());
+                             clickWidget(button(cover, 1));
+                         }});
+        steps.push_back({"Indice", [&](Form &index) {
+                             deepest = std::max(deepest, Form::modalDepth());
+                             ++trips;
+                             clickWidget(button(index, 0));
+                         }});
+    }
+    steps.push_back({"Copertina", [](Form &cover) { clickWidget(button(cover, 2)); }});
+    EXPECT_EQ(walk(steps, [] { Copertina::instance().ShowModal(); }), steps.size());
+    EXPECT_EQ(trips, kRoundTrips);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_TRUE(m_hooks.programEnded());
+}
+
+} // namespace
