@@ -262,7 +262,12 @@ struct ClipDecoder::State
     }
 };
 
-ClipDecoder::ClipDecoder() : d(std::make_unique<State>()) {}
+ClipDecoder::ClipDecoder() : d(std::make_unique<State>())
+{
+    // A damaged clip is reported through its error; FFmpeg's own account would only clutter
+    // the terminal the program was started from.
+    av_log_set_level(AV_LOG_QUIET);
+}
 
 ClipDecoder::~ClipDecoder() = default;
 
