@@ -8,6 +8,8 @@
 #include "startup/Artwork.h"
 #include "startup/support/AppSupport.h"
 
+#include <QPainter>
+
 
 namespace {
 
@@ -72,6 +74,16 @@ void frmVideo::wireEvents()
         on(button, &Label::MouseMove, [this, i] { CmdV_MouseMove(i); });
     }
     on(lbl26, &Label::Click, [this] { lbl26_Click(); });
+}
+
+void frmVideo::paintEvent(QPaintEvent *event)
+{
+    Form::paintEvent(event);
+    // The thin edge of a tool window: the window has no frame of the window system's, and
+    // without one its light face would run straight into whatever lies behind it.
+    QPainter painter(this);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void frmVideo::setForewordOpener(std::function<void()> opener) { forewordOpener() = std::move(opener); }

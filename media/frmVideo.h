@@ -45,4 +45,7 @@ private:
     // Helpers.
     void createControls();
     void wireEvents();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
