@@ -4,14 +4,13 @@
 #include "platform/toolkit/Twips.h"
 #include "platform/video/VideoControl.h"
 #include "startup/support/AppSupport.h"
+#include "tests/platform/video/VideoTestSupport.h"
 #include "tests/support/TempConfig.h"
 #include "tests/support/UiHooks.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,22 +34,6 @@ std::vector<int> bordered(Form &form)
         if (CmdV(form, i)->BorderStyle() == 1)
             on.push_back(i);
     return on;
-}
-
-template <typename Condition>
-bool runUntil(Condition condition, int limitMs = 10000)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-    poll.start(5);
-    if (!condition())
-        loop.exec();
-    return condition();
 }
 
 // The sample edition's clips behind drive S:, and a 1280 x 1024 screen.

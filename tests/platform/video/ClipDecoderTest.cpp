@@ -1,6 +1,6 @@
 #include "platform/files/RuntimeError.h"
 #include "platform/video/ClipDecoder.h"
-#include "tests/platform/video/SampleClips.h"
+#include "tests/platform/video/VideoTestSupport.h"
 
 #include <QColor>
 #include <QTemporaryDir>

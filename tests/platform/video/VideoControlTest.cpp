@@ -1,40 +1,14 @@
 #include "platform/video/VideoControl.h"
-#include "tests/platform/video/SampleClips.h"
+#include "tests/platform/video/VideoTestSupport.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// Runs the event loop until the condition holds or the time is up (a safety net, not a measure).
-template <typename Condition>
-bool runUntil(Condition condition, int limitMs = 10000)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-    poll.start(5);
-    if (!condition())
-        loop.exec();
-    return condition();
-}
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 std::unique_ptr<VideoControl> openControl(const char *clip)
 {
