@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/video/ClipDecoder.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+class SoundOutput;
+
+// The video control: one AVI clip shown in the control's own area, played with its sound.
+// The window names the clip (ClipFile, a Windows path) and sends command codes (ClipCommand).
+// Once a clip is open the control has the clip's size. A clip that cannot be opened leaves the
+// control empty at its size, with Error and ErrorMessage saying why; nothing is thrown and no
+// message box is shown. Playing steps one frame per timer tick on the GUI thread; closing the
+// clip, or destroying the control, stops the timer and the sound at once.
+class VideoControl : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Command { OpenClip = 4, Play = 7, Stop = 11, LastFrame = 12, FirstFrame = 13 };
+
+    explicit VideoControl(QWidget *parent, const QString &name = {});
+    ~VideoControl() override;
+
+    QString ClipFile() const { return m_clipFile; }
+    void setClipFile(const QString &path) { m_clipFile = path; }
+    // Open, play, stop, last or first frame; other codes and commands without a clip do nothing.
+    // Play at the end of the clip starts again from the first frame; the frame commands stop play.
+    void setClipCommand(int command);
+    void close();
+
+    // Place and size in twips.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setPlace(double left, double top, double width, double height);
+
+    bool isOpen() const { return m_decoder.isOpen(); }
+    QSize clipSize() const { return m_decoder.frameSize(); }   // pixels
+    int frameCount() const { return m_decoder.frameCount(); }
+    double lengthMs() const { return m_decoder.lengthMs(); }
+    int currentFrame() const { return m_decoder.frameIndex(); }
+    QImage currentImage() const { return m_frame; }
+    bool isPlaying() const { return m_timer.isActive(); }
+
+    int Error() const { return m_error; }   // 0 when the last open succeeded
+    QString ErrorMessage() const { return m_errorMessage; }
+
+signals:
+    void MouseMove();
+    void frameShown(int index);
+    void playingChanged(bool playing);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void openClip();
+    void play();
+    void stop();
+    void tick();
+    void showCurrentFrame();
+    // Runs a decoder step; a failure there closes the clip as a failed open would leave it.
+    template <typename Step>
+    void guarded(Step step);
+
+    ClipDecoder m_decoder;
+    SoundOutput *m_sound = nullptr;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    int m_playStartFrame = 0;
+    QString m_clipFile;
+    QImage m_frame;
+    int m_error = 0;
+    QString m_errorMessage;
+};
