@@ -5,6 +5,7 @@
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "platform/video/VideoControl.h"
+#include "reader/foreword.h"
 #include "startup/Artwork.h"
 #include "startup/support/AppSupport.h"
 
@@ -18,12 +19,6 @@ constexpr double kButtonHeight = 375;
 
 // The clip that carries the foreword's link; compared exactly, letter case included.
 const QString kForewordClip = QStringLiteral("F0026.AVI");
-
-std::function<void()> &forewordOpener()
-{
-    static std::function<void()> opener;
-    return opener;
-}
 
 double twipsWidth(const QWidget *w) { return Twips::fromPixels(w->width()); }
 double twipsHeight(const QWidget *w) { return Twips::fromPixels(w->height()); }
@@ -86,8 +81,6 @@ void frmVideo::paintEvent(QPaintEvent *event)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void frmVideo::setForewordOpener(std::function<void()> opener) { forewordOpener() = std::move(opener); }
-
 void frmVideo::Form_Load() { CentraForm(*this); }
 
 // Whatever is playing goes with the window, before the object itself is freed.
@@ -120,11 +113,7 @@ void frmVideo::CmdV_Click(int Index)
     }
 }
 
-void frmVideo::lbl26_Click()
-{
-    if (forewordOpener())
-        forewordOpener()();
-}
+void frmVideo::lbl26_Click() { foreword::instance().Apri(); }
 
 void frmVideo::ApriForm(const QString &NomeFile)
 {

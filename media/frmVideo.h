@@ -24,9 +24,6 @@ public:
     // Fits the window round the video, centres it by its inner height, places the buttons.
     void DimensioniFinestra();
 
-    // What the foreword link runs; until the foreword window is wired in, nothing.
-    static void setForewordOpener(std::function<void()> opener);
-
 private:
     // Controls.
     VideoControl *Video = nullptr;

@@ -1,5 +1,6 @@
 #include "reader/Viewer.h"
 
+#include "media/frmVideo.h"
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/hyperview/HyperView.h"
@@ -97,7 +98,7 @@ HotSpotTargets Viewer::hotSpotTargets()
     targets.chapter = [this](const QString &name) { followChapter(name); };
     targets.biblio = [](const QString &path) { frmBiblio::instance().ApriForm(path, 1); };
     targets.figure = [this](const QString &path) { showFigure(path); };
-    // Clips ("A", "F", "V") open in the video window, which the reader does not have yet.
+    targets.video = [](const QString &name) { frmVideo::instance().ApriForm(name); };
     targets.document = [](const QString &name) { ApriDocumento(name); };
     return targets;
 }

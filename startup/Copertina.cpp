@@ -1,13 +1,14 @@
 #include "startup/Copertina.h"
 
+#include "media/frmVideo.h"
 #include "platform/toolkit/ImageBox.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
 #include "reader/Viewer.h"
 #include "reader/frmJump.h"
 #include "startup/Artwork.h"
-#include "startup/Main.h"
 #include "startup/Indice.h"
+#include "startup/Main.h"
 #include "startup/support/AppSupport.h"
 #include "startup/support/ShellSupport.h"
 
@@ -129,7 +130,7 @@ void Copertina::HotLabel_Click(const HotLabel &hot)
         ApriDocumento(trimBlanks(sponsorAddress()));
         break;
     case Target::Video:
-        // The foreword's clip opens in the video window, which is not built yet.
+        frmVideo::instance().ApriForm(QString::fromLatin1(hot.name));
         break;
     }
 }

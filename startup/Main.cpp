@@ -1,5 +1,6 @@
 #include "startup/Main.h"
 
+#include "media/frmVideo.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
 #include "reader/Velsino.h"
@@ -76,6 +77,7 @@ void Main::wireEvents()
     on(Label2, &Label::Click, [] { frmJump::instance().Apri(QStringLiteral("L1130.RTF")); });
     on(Label3, &Label::Click, [] { frmJump::instance().Apri(QStringLiteral("L1117.RTF")); });
     on(Label4, &Label::Click, [] { Viewer::instance().Apri(QStringLiteral("L9999.RTF")); });
+    on(Label5, &Label::Click, [] { frmVideo::instance().ApriForm(QStringLiteral("F0026.AVI")); });
     on(Label6, &Label::Click, [] { Viewer::instance().Apri(QStringLiteral("L1113.RTF")); });
     on(Label7, &Label::Click, [this] { Label7_Click(); });
     on(Label8, &Label::Click, [] { Velsino::instance().Apri(); });

@@ -125,9 +125,10 @@ TEST_F(VideoWindow, ForewordLinkOnlyForTheForewordClipByItsExactName)
 TEST_F(VideoWindow, ForewordLinkOpensTheForewordOverTheVideo)
 {
     int opened = 0;
-    frmVideo::setForewordOpener([&] {
+    m_hooks.onModal("foreword", [&](Form &foreword) {
         ++opened;
         EXPECT_TRUE(DefaultInstance<frmVideo>::exists());   // over the video window, still loaded
+        foreword.Unload();
     });
     open("F0026.AVI", [&](Form &form) {
         lbl26(form)->click();
@@ -135,7 +136,6 @@ TEST_F(VideoWindow, ForewordLinkOpensTheForewordOverTheVideo)
         EXPECT_FALSE(form.isUnloaded());
         EXPECT_EQ(video(form)->currentFrame(), 0);
     });
-    frmVideo::setForewordOpener({});
 }
 
 TEST_F(VideoWindow, ButtonsDriveTheClipAndExitDuringPlayCloses)
