@@ -189,6 +189,18 @@ TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
     EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "second");
 }
 
+TEST(RtfReaderNotes, MarksAreNumberedAndCarryTheNoteText)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1\aftnnruc One{\super\chftn}{\footnote\pard{\super\chftn} First \u8212?note\par more}.)"
+        R"( Two{\super\chftn}{\footnote{\super\chftn}{\v hidden} Second}.)"
+        R"( End{\super\chftn}{\footnote\ftnalt{\super\chftn} Last}.})");
+    EXPECT_EQ(doc.document->toPlainText(), "One1. Two2. EndI.");
+    EXPECT_EQ(formatOf(doc, "1").toolTip(), QString::fromUtf8("First \u2014note\nmore"));
+    EXPECT_EQ(formatOf(doc, "2").toolTip(), "Second");
+    EXPECT_EQ(formatOf(doc, "I.").toolTip(), "Last");
+}
+
 TEST(RtfReaderPictures, DrawnPicturesAndFramesOfTheDeclaredSize)
 {
     QImage red(4, 2, QImage::Format_RGB32);
