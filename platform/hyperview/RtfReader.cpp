@@ -26,7 +26,7 @@ enum class Dest : unsigned char { Body, Skip, FontTable, ColorTable, StyleSheet,
 
 enum class Kw {
     // destinations
-    FontTable, ColorTable, StyleSheet, Pict, FieldInst, FieldResult, Field, SkipDest, ShapePict, Footnote,
+    FontTable, ColorTable, StyleSheet, Pict, FieldInst, FieldResult, Field, SkipDest, ShapePict, Footnote, NestTableProps,
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, DefaultFont, Uc, Unicode,
     // characters and breaks
@@ -52,7 +52,7 @@ const std::unordered_map<std::string_view, Kw> &keywords()
         {"headerf", Kw::SkipDest}, {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest},
         {"footerr", Kw::SkipDest}, {"footerf", Kw::SkipDest}, {"pn", Kw::SkipDest}, {"pntxta", Kw::SkipDest},
         {"pntxtb", Kw::SkipDest}, {"nonshppict", Kw::SkipDest}, {"objdata", Kw::SkipDest},
-        {"objclass", Kw::SkipDest}, {"objname", Kw::SkipDest}, {"nesttableprops", Kw::SkipDest},
+        {"objclass", Kw::SkipDest}, {"objname", Kw::SkipDest}, {"nesttableprops", Kw::NestTableProps},
         {"nonesttables", Kw::SkipDest}, {"listtable", Kw::SkipDest}, {"listoverridetable", Kw::SkipDest},
         {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest}, {"filetbl", Kw::SkipDest},
         {"pgdsctbl", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"txe", Kw::SkipDest},
@@ -123,6 +123,9 @@ struct GroupState {
     RtfCharProps chars;
     RtfParaProps para;
     int uc = 1;
+    // Inside a nested row's properties: its row words must not redefine the outer row.
+    // Some writers put the nested cells' text there too, so the text is read.
+    bool nestedRowProps = false;
 };
 
 // What a group past the depth limit restores when it closes: enough that a
@@ -350,7 +353,8 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
 
     if (m_star) {
         const bool styleEntry = s.dest == Dest::StyleSheet && (word == "cs" || word == "ds" || word == "ts");
-        const bool known = kw && (*kw == Kw::FieldInst || *kw == Kw::ShapePict || *kw == Kw::Pict);
+        const bool known = kw && (*kw == Kw::FieldInst || *kw == Kw::ShapePict || *kw == Kw::Pict
+                                  || *kw == Kw::NestTableProps);
         if (!styleEntry && !known) {
             s.dest = Dest::Skip;
             return;
@@ -389,7 +393,7 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
     }
     if (kw)
         bodyWord(*kw, hasParam, param);
-    else if (!m_notes.controlWord(word))
+    else if (!m_notes.controlWord(word) && !s.nestedRowProps)
         m_tables.controlWord(word, hasParam, param);
 }
 
@@ -402,6 +406,7 @@ void Reader::bodyWord(Kw kw, bool hasParam, int param)
     case Kw::StyleSheet: s.dest = Dest::StyleSheet; return;
     case Kw::SkipDest: s.dest = Dest::Skip; return;
     case Kw::ShapePict: return;
+    case Kw::NestTableProps: s.nestedRowProps = true; return;
     case Kw::Pict:
         s.dest = Dest::Picture;
         m_picture = std::make_unique<RtfPicture>(m_limits.maxPictureBytes);

@@ -189,6 +189,20 @@ TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
     EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "second");
 }
 
+// Some writers put the nested cells themselves inside the nested row's properties.
+TEST(RtfReaderTables, TextInsideNestedRowPropertiesIsShownAndKeepsTheOuterRow)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1\trowd\cellx3000\cellx6000\cellx9000\pard\intbl)"
+        R"(\itap2{\*\nesttableprops\trowd\cellx500\itap2 inner\nestcell\nestrow})"
+        R"(\itap1\cell second\cell third\cell\row})");
+    auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), "inner");
+    EXPECT_EQ(table->cellAt(0, 2).firstCursorPosition().block().text(), "third");
+}
+
 TEST(RtfReaderNotes, MarksAreNumberedAndCarryTheNoteText)
 {
     const RtfDocument doc = RtfReader::read(
