@@ -305,6 +305,7 @@ void Reader::read(QByteArrayView input)
         popGroup();
     flushMultiByte();
     m_out.applyBlockFormat(state().para);
+    m_out.finish();
 }
 
 void Reader::pushGroup()
