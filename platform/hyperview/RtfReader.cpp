@@ -668,7 +668,7 @@ void Reader::flushMultiByte()
 void Reader::beforeContent()
 {
     const RtfParaProps &p = state().para;
-    m_tables.beforeContent(p.inTable && p.tableLevel >= 1);
+    m_tables.beforeContent(p.inTable && p.tableLevel >= 1, p.spaceBefore);
 }
 
 void Reader::endParagraph(bool pageBreak)
