@@ -9,6 +9,9 @@ A bullet that starts a line, before a tab or a blank, is compared as one sign
 whatever its glyph: the reader shows the label a list item writes (its list text,
 a dash, an arrow, a symbol-font character), while LibreOffice's text export draws
 its own bullet for the list level; both are a bullet to a reader.
+A private-use character (U+E000 to U+F8FF) in LibreOffice's text is a symbol-font
+character kept as its font's code; the reader shows what the font draws (a Greek
+letter, an arrow), so there it matches any one character.
 Prints the share of files whose texts are equal and the least similar files.
 """
 import difflib
@@ -25,6 +28,16 @@ def normalise(text):
     text = text.lstrip("\ufeff").replace("\u00a0", " ").replace("\u2028", " ")
     text = BULLET_AT_LINE_START.sub("\\1\u2022\\2", text)
     return " ".join(text.split())
+
+
+PRIVATE_USE = re.compile("[\ue000-\uf8ff]")
+
+
+def same_text(got, ref):
+    if not PRIVATE_USE.search(ref):
+        return got == ref
+    pattern = ".".join(re.escape(part) for part in PRIVATE_USE.split(ref))
+    return re.fullmatch(pattern, got, re.DOTALL) is not None
 
 
 def reader_text(binary, path):
@@ -69,7 +82,7 @@ def main():
         got = reader_text(binary, os.path.join(corpus, name))
         got = "<timeout>" if got is None else normalise(got)
         compared += 1
-        if got == ref:
+        if same_text(got, ref):
             equal += 1
             continue
         results.append((similarity(got, ref), name, got, ref))
