@@ -5,17 +5,39 @@ Usage: compare_text.py RTFTEXT_BINARY [SHARED_DIR] [--worst N] [--show FILE]
 
 Both texts are compared after whitespace normalisation (every run of white space,
 no-break spaces included, becomes one blank; a leading byte-order mark is dropped).
+A bullet that starts a line, before a tab or a blank, is compared as one sign
+whatever its glyph: the reader shows the label a list item writes (its list text,
+a dash, an arrow, a symbol-font character), while LibreOffice's text export draws
+its own bullet for the list level; both are a bullet to a reader.
+A private-use character (U+E000 to U+F8FF) in LibreOffice's text is a symbol-font
+character kept as its font's code; the reader shows what the font draws (a Greek
+letter, an arrow), so there it matches any one character.
 Prints the share of files whose texts are equal and the least similar files.
 """
 import difflib
 import os
+import re
 import subprocess
 import sys
+
+BULLETS = "\u2022\u25e6\u25aa\u25ab\u25a0\u25a1\u25cf\u25cb\u25c6\u2756\u27a2\u2794\u2043\u2013\u2014\u00b7\u00a7\u2713\u2717\u2610o\\-"
+BULLET_AT_LINE_START = re.compile("^([ \t]*)[" + BULLETS + "\uf000-\uf0ff]([ \t])", re.MULTILINE)
 
 
 def normalise(text):
     text = text.lstrip("\ufeff").replace("\u00a0", " ").replace("\u2028", " ")
+    text = BULLET_AT_LINE_START.sub("\\1\u2022\\2", text)
     return " ".join(text.split())
+
+
+PRIVATE_USE = re.compile("[\ue000-\uf8ff]")
+
+
+def same_text(got, ref):
+    if not PRIVATE_USE.search(ref):
+        return got == ref
+    pattern = ".".join(re.escape(part) for part in PRIVATE_USE.split(ref))
+    return re.fullmatch(pattern, got, re.DOTALL) is not None
 
 
 def reader_text(binary, path):
@@ -60,7 +82,7 @@ def main():
         got = reader_text(binary, os.path.join(corpus, name))
         got = "<timeout>" if got is None else normalise(got)
         compared += 1
-        if got == ref:
+        if same_text(got, ref):
             equal += 1
             continue
         results.append((similarity(got, ref), name, got, ref))

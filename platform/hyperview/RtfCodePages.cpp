@@ -116,6 +116,7 @@ RtfCodePages::~RtfCodePages() = default;
 int RtfCodePages::codePageOfCharset(int charset)
 {
     switch (charset) {
+    case 0: return 1252;
     case 2: return kSymbol;
     case 77: return 10000;
     case 128: return 932;

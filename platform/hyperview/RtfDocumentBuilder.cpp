@@ -21,6 +21,14 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument &document, const RtfFontTab
                                        const RtfColorTable &colors)
     : m_document(document), m_fonts(fonts), m_colors(colors), m_cursor(&document)
 {
+    // Inside an edit block a cursor does not lay out its block after every insertion.
+    m_cursor.beginEditBlock();
+}
+
+void RtfDocumentBuilder::finish()
+{
+    flush();
+    m_cursor.endEditBlock();
 }
 
 void RtfDocumentBuilder::appendText(QStringView text, const RtfCharProps &props)

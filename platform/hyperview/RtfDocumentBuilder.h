@@ -18,6 +18,8 @@ public:
     RtfDocumentBuilder(QTextDocument &document, const RtfFontTable &fonts, const RtfColorTable &colors);
 
     void setDefaultFont(int font) { m_defaultFont = font; }
+    // Writes what is still pending and ends the one edit block the whole build is.
+    void finish();
 
     void appendText(QStringView text, const RtfCharProps &props);
     void appendChar(QChar c, const RtfCharProps &props) { appendText(QStringView(&c, 1), props); }

@@ -6,6 +6,7 @@
 #include "RtfField.h"
 #include "RtfFontTable.h"
 #include "RtfFrameObject.h"
+#include "RtfNotes.h"
 #include "RtfPicture.h"
 #include "RtfStyleSheet.h"
 #include "RtfTableBuilder.h"
@@ -21,15 +22,15 @@
 
 namespace {
 
-enum class Dest : unsigned char { Body, Skip, FontTable, ColorTable, StyleSheet, FieldInst, Picture };
+enum class Dest : unsigned char { Body, Skip, FontTable, ColorTable, StyleSheet, FieldInst, Picture, Note };
 
 enum class Kw {
     // destinations
-    FontTable, ColorTable, StyleSheet, Pict, FieldInst, FieldResult, Field, SkipDest, ShapePict,
+    FontTable, ColorTable, StyleSheet, Pict, FieldInst, FieldResult, Field, SkipDest, ShapePict, Footnote, NestTableProps,
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, DefaultFont, Uc, Unicode,
     // characters and breaks
-    Par, Line, Tab, Page, Sect, Cell, Row, NestCell, NestRow,
+    Par, Line, Tab, Page, Sect, Cell, Row, NestCell, NestRow, NoteMark, Endnote,
     EmDash, EnDash, EmSpace, EnSpace, QmSpace, Bullet, LQuote, RQuote, LDblQuote, RDblQuote, ZwJ, ZwNj,
     // character formatting
     Plain, Font, FontSize, Bold, Italic, Underline, UnderlineDouble, UnderlineDotted, UnderlineDash,
@@ -51,7 +52,7 @@ const std::unordered_map<std::string_view, Kw> &keywords()
         {"headerf", Kw::SkipDest}, {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest},
         {"footerr", Kw::SkipDest}, {"footerf", Kw::SkipDest}, {"pn", Kw::SkipDest}, {"pntxta", Kw::SkipDest},
         {"pntxtb", Kw::SkipDest}, {"nonshppict", Kw::SkipDest}, {"objdata", Kw::SkipDest},
-        {"objclass", Kw::SkipDest}, {"objname", Kw::SkipDest}, {"nesttableprops", Kw::SkipDest},
+        {"objclass", Kw::SkipDest}, {"objname", Kw::SkipDest}, {"nesttableprops", Kw::NestTableProps},
         {"nonesttables", Kw::SkipDest}, {"listtable", Kw::SkipDest}, {"listoverridetable", Kw::SkipDest},
         {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest}, {"filetbl", Kw::SkipDest},
         {"pgdsctbl", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"txe", Kw::SkipDest},
@@ -60,11 +61,12 @@ const std::unordered_map<std::string_view, Kw> &keywords()
         {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest}, {"datafield", Kw::SkipDest},
         {"fldtype", Kw::SkipDest}, {"themedata", Kw::SkipDest}, {"colorschememapping", Kw::SkipDest},
         {"latentstyles", Kw::SkipDest}, {"datastore", Kw::SkipDest}, {"shpinst", Kw::SkipDest},
-        {"picprop", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"footnote", Kw::SkipDest},
+        {"picprop", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"footnote", Kw::Footnote},
         {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca}, {"ansicpg", Kw::AnsiCpg},
         {"deff", Kw::DefaultFont}, {"uc", Kw::Uc}, {"u", Kw::Unicode},
         {"par", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab}, {"page", Kw::Page}, {"sect", Kw::Sect},
         {"cell", Kw::Cell}, {"row", Kw::Row}, {"nestcell", Kw::NestCell}, {"nestrow", Kw::NestRow},
+        {"chftn", Kw::NoteMark}, {"ftnalt", Kw::Endnote},
         {"emdash", Kw::EmDash}, {"endash", Kw::EnDash}, {"emspace", Kw::EmSpace}, {"enspace", Kw::EnSpace},
         {"qmspace", Kw::QmSpace}, {"bullet", Kw::Bullet}, {"lquote", Kw::LQuote}, {"rquote", Kw::RQuote},
         {"ldblquote", Kw::LDblQuote}, {"rdblquote", Kw::RDblQuote}, {"zwj", Kw::ZwJ}, {"zwnj", Kw::ZwNj},
@@ -85,6 +87,28 @@ const std::unordered_map<std::string_view, Kw> &keywords()
     return map;
 }
 
+// The character that a symbol word stands for, 0 when the word is no symbol.
+char16_t symbolChar(Kw kw)
+{
+    switch (kw) {
+    case Kw::Tab: return u'\t';
+    case Kw::Line: return QChar::LineSeparator;
+    case Kw::EmDash: return 0x2014;
+    case Kw::EnDash: return 0x2013;
+    case Kw::EmSpace: return 0x2003;
+    case Kw::EnSpace: return 0x2002;
+    case Kw::QmSpace: return 0x2005;
+    case Kw::Bullet: return 0x2022;
+    case Kw::LQuote: return 0x2018;
+    case Kw::RQuote: return 0x2019;
+    case Kw::LDblQuote: return 0x201C;
+    case Kw::RDblQuote: return 0x201D;
+    case Kw::ZwJ: return 0x200D;
+    case Kw::ZwNj: return 0x200C;
+    default: return 0;
+    }
+}
+
 std::optional<Kw> keyword(QByteArrayView word)
 {
     const auto &map = keywords();
@@ -99,6 +123,9 @@ struct GroupState {
     RtfCharProps chars;
     RtfParaProps para;
     int uc = 1;
+    // Inside a nested row's properties: its row words must not redefine the outer row.
+    // Some writers put the nested cells' text there too, so the text is read.
+    bool nestedRowProps = false;
 };
 
 // What a group past the depth limit restores when it closes: enough that a
@@ -117,7 +144,15 @@ struct OpenField {
     int start = 0;
 };
 
+// A footnote or endnote being read: its text goes to the mark before it.
+struct OpenNote {
+    int depth = 0;          // group depth of the \footnote group
+    QString text;
+    bool endnote = false;
+};
+
 constexpr int kMaxTabStops = 64;
+constexpr int kMaxNoteLength = 16384;
 constexpr int kMaxFieldNesting = 64;
 
 class Reader
@@ -158,6 +193,11 @@ private:
     void startFieldResult();
     void finishFields();
     void finishPicture(const GroupState &pictureState);
+    void startNote();
+    void noteMark();
+    void noteWord(Kw kw, bool hasParam, int param);
+    void noteText(QStringView text);
+    void finishNote();
 
     const RtfLimits &m_limits;
     RtfDocument &m_result;
@@ -171,6 +211,9 @@ private:
     std::vector<GroupState> m_stack;
     std::vector<ShallowState> m_overflow;   // groups opened past the depth limit
     std::vector<OpenField> m_fields;
+    RtfNotes m_notes;
+    std::optional<OpenNote> m_note;
+    int m_markStart = -1, m_markEnd = -1;   // the last note mark, until its note ends
     std::unique_ptr<RtfPicture> m_picture;
     qint64 m_picturePixels = 0;
 
@@ -262,6 +305,7 @@ void Reader::read(QByteArrayView input)
         popGroup();
     flushMultiByte();
     m_out.applyBlockFormat(state().para);
+    m_out.finish();
 }
 
 void Reader::pushGroup()
@@ -287,6 +331,7 @@ void Reader::popGroup()
         s.chars.anchor = shallow.anchor;
         s.chars.anchorTag = shallow.anchorTag;
         finishFields();
+        finishNote();
         return;
     }
     if (m_stack.size() == 1)
@@ -299,6 +344,7 @@ void Reader::popGroup()
         m_stack.pop_back();
     }
     finishFields();
+    finishNote();
 }
 
 void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
@@ -308,7 +354,8 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
 
     if (m_star) {
         const bool styleEntry = s.dest == Dest::StyleSheet && (word == "cs" || word == "ds" || word == "ts");
-        const bool known = kw && (*kw == Kw::FieldInst || *kw == Kw::ShapePict || *kw == Kw::Pict);
+        const bool known = kw && (*kw == Kw::FieldInst || *kw == Kw::ShapePict || *kw == Kw::Pict
+                                  || *kw == Kw::NestTableProps);
         if (!styleEntry && !known) {
             s.dest = Dest::Skip;
             return;
@@ -338,12 +385,16 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         else if (kw && (*kw == Kw::Pict || *kw == Kw::SkipDest))
             s.dest = Dest::Skip;
         return;
+    case Dest::Note:
+        if (kw)
+            noteWord(*kw, hasParam, param);
+        return;
     case Dest::Body:
         break;
     }
     if (kw)
         bodyWord(*kw, hasParam, param);
-    else
+    else if (!m_notes.controlWord(word) && !s.nestedRowProps)
         m_tables.controlWord(word, hasParam, param);
 }
 
@@ -356,6 +407,7 @@ void Reader::bodyWord(Kw kw, bool hasParam, int param)
     case Kw::StyleSheet: s.dest = Dest::StyleSheet; return;
     case Kw::SkipDest: s.dest = Dest::Skip; return;
     case Kw::ShapePict: return;
+    case Kw::NestTableProps: s.nestedRowProps = true; return;
     case Kw::Pict:
         s.dest = Dest::Picture;
         m_picture = std::make_unique<RtfPicture>(m_limits.maxPictureBytes);
@@ -392,20 +444,8 @@ void Reader::bodyWord(Kw kw, bool hasParam, int param)
     case Kw::Par: endParagraph(); return;
     case Kw::Sect: endParagraph(); return;
     case Kw::Page: endParagraph(true); return;
-    case Kw::Line: charToBody(QChar::LineSeparator); return;
-    case Kw::Tab: charToBody(u'\t'); return;
-    case Kw::EmDash: charToBody(0x2014); return;
-    case Kw::EnDash: charToBody(0x2013); return;
-    case Kw::EmSpace: charToBody(0x2003); return;
-    case Kw::EnSpace: charToBody(0x2002); return;
-    case Kw::QmSpace: charToBody(0x2005); return;
-    case Kw::Bullet: charToBody(0x2022); return;
-    case Kw::LQuote: charToBody(0x2018); return;
-    case Kw::RQuote: charToBody(0x2019); return;
-    case Kw::LDblQuote: charToBody(0x201C); return;
-    case Kw::RDblQuote: charToBody(0x201D); return;
-    case Kw::ZwJ: charToBody(0x200D); return;
-    case Kw::ZwNj: charToBody(0x200C); return;
+    case Kw::Footnote: startNote(); return;
+    case Kw::NoteMark: noteMark(); return;
     case Kw::Cell:
         if (s.para.tableLevel > 1)
             return endParagraph();
@@ -421,7 +461,10 @@ void Reader::bodyWord(Kw kw, bool hasParam, int param)
     case Kw::NestCell: endParagraph(); return;
     case Kw::NestRow: return;
     default:
-        formatWord(kw, hasParam, param);
+        if (const char16_t c = symbolChar(kw))
+            charToBody(c);
+        else
+            formatWord(kw, hasParam, param);
     }
 }
 
@@ -565,6 +608,13 @@ void Reader::destinationText(QByteArrayView bytes)
         if (!m_fields.empty() && m_fields.back().instruction.size() < m_limits.maxInstructionLength)
             m_codePages.decode(codePage(), bytes, m_fields.back().instruction);
         break;
+    case Dest::Note:
+        if (!state().chars.hidden) {
+            m_scratch.clear();
+            m_codePages.decode(codePage(), bytes, m_scratch);
+            noteText(m_scratch);
+        }
+        break;
     }
 }
 
@@ -618,7 +668,7 @@ void Reader::flushMultiByte()
 void Reader::beforeContent()
 {
     const RtfParaProps &p = state().para;
-    m_tables.beforeContent(p.inTable && p.tableLevel >= 1);
+    m_tables.beforeContent(p.inTable && p.tableLevel >= 1, p.spaceBefore);
 }
 
 void Reader::endParagraph(bool pageBreak)
@@ -679,6 +729,93 @@ void Reader::finishPicture(const GroupState &pictureState)
         }
     }
     m_out.insertFrame(size, pictureState.chars);
+}
+
+void Reader::startNote()
+{
+    GroupState &s = state();
+    if (m_note) {   // a note inside a note is not one
+        s.dest = Dest::Skip;
+        return;
+    }
+    s.dest = Dest::Note;
+    m_note = OpenNote{depth(), {}, false};
+}
+
+void Reader::noteMark()
+{
+    if (state().chars.hidden)
+        return;
+    flushMultiByte();
+    beforeContent();
+    m_markStart = m_out.position();
+    for (QChar c : m_notes.nextFootnoteMark())
+        m_out.appendChar(c, state().chars);
+    m_markEnd = m_out.position();
+}
+
+void Reader::noteWord(Kw kw, bool hasParam, int param)
+{
+    GroupState &s = state();
+    switch (kw) {
+    case Kw::Endnote: m_note->endnote = true; return;
+    case Kw::Par: case Kw::Sect: case Kw::Page: noteText(u"\n"); return;
+    case Kw::Cell: case Kw::NestCell: noteText(u" "); return;
+    case Kw::Unicode:
+        if (hasParam) {
+            const QChar c(m_codePages.pictorialChar(codePage(), char16_t(param < 0 ? param + 65536 : param)));
+            if (!s.chars.hidden)
+                noteText(QStringView(&c, 1));
+            m_skipChars = s.uc;
+        }
+        return;
+    case Kw::Uc: s.uc = std::clamp(param, 0, 16); return;
+    case Kw::NoteMark: case Kw::FieldResult: case Kw::Field: case Kw::ShapePict: return;
+    case Kw::Footnote: case Kw::SkipDest: case Kw::Pict: case Kw::FieldInst:
+    case Kw::FontTable: case Kw::ColorTable: case Kw::StyleSheet:
+        s.dest = Dest::Skip;
+        return;
+    default:
+        if (const char16_t c = symbolChar(kw)) {
+            const QChar shown(c == u'\t' || c == QChar::LineSeparator ? u' ' : c);
+            noteText(QStringView(&shown, 1));
+        } else {
+            formatWord(kw, hasParam, param);
+        }
+    }
+}
+
+void Reader::noteText(QStringView text)
+{
+    if (m_note && m_note->text.size() < kMaxNoteLength)
+        m_note->text.append(text.first(std::min<qsizetype>(text.size(), kMaxNoteLength - m_note->text.size())));
+}
+
+void Reader::finishNote()
+{
+    if (!m_note || depth() >= m_note->depth)
+        return;
+    const OpenNote note = std::move(*m_note);
+    m_note.reset();
+    const QString mark = note.endnote ? m_notes.nextEndnoteMark() : m_notes.nextFootnoteMark();
+    note.endnote ? m_notes.countEndnote() : m_notes.countFootnote();
+    if (m_markStart < 0)
+        return;   // a note without an automatic mark: there is nowhere to show its text
+    QTextCursor c = m_out.cursor();
+    // An endnote's mark was written as the next footnote's; renumber it while it is the last text.
+    if (note.endnote && m_markEnd == c.position()) {
+        c.setPosition(m_markStart);
+        c.setPosition(m_markEnd, QTextCursor::KeepAnchor);
+        const QTextCharFormat format = c.charFormat();
+        c.insertText(mark, format);
+        m_markEnd = m_markStart + int(mark.size());
+    }
+    c.setPosition(m_markStart);
+    c.setPosition(m_markEnd, QTextCursor::KeepAnchor);
+    QTextCharFormat tip;
+    tip.setToolTip(note.text.trimmed());
+    c.mergeCharFormat(tip);
+    m_markStart = m_markEnd = -1;
 }
 
 bool looksLikeRtf(QByteArrayView input)

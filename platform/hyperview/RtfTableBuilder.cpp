@@ -88,11 +88,11 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
     return true;
 }
 
-void RtfTableBuilder::beforeContent(bool inTable)
+void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
 {
     if (!inTable) {
         if (m_table)
-            closeTable();
+            closeTable(spaceBefore);
         return;
     }
     if (!m_table)
@@ -131,8 +131,14 @@ void RtfTableBuilder::openTable()
     m_vMergeStart.assign(kMaxColumns, -1);
 }
 
-void RtfTableBuilder::closeTable()
+void RtfTableBuilder::closeTable(int spaceBelow)
 {
+    // The layout leaves out the top margin of the block after a table.
+    if (spaceBelow > 0) {
+        QTextTableFormat f = m_table->format();
+        f.setBottomMargin(spaceBelow / kTwipsPerPixel);
+        m_table->setFormat(f);
+    }
     QTextCursor &c = m_out.cursor();
     c = m_table->lastCursorPosition();
     c.movePosition(QTextCursor::NextCharacter);

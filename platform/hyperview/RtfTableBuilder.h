@@ -24,8 +24,9 @@ public:
     bool controlWord(QByteArrayView word, bool hasParam, int param);
 
     // Called before any content of a paragraph: opens the table, a new row or the
-    // next cell, or closes the table when the paragraph is not in one.
-    void beforeContent(bool inTable);
+    // next cell, or closes the table when the paragraph is not in one; then the
+    // paragraph's space before (twips) becomes the table's space below.
+    void beforeContent(bool inTable, int spaceBefore = 0);
     void endCell(const RtfParaProps &para);
     void endRow();
 
@@ -40,7 +41,7 @@ private:
     };
 
     void openTable();
-    void closeTable();
+    void closeTable(int spaceBelow);
     void moveToCell();
     void formatRow();
 

@@ -189,6 +189,32 @@ TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
     EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "second");
 }
 
+// Some writers put the nested cells themselves inside the nested row's properties.
+TEST(RtfReaderTables, TextInsideNestedRowPropertiesIsShownAndKeepsTheOuterRow)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1\trowd\cellx3000\cellx6000\cellx9000\pard\intbl)"
+        R"(\itap2{\*\nesttableprops\trowd\cellx500\itap2 inner\nestcell\nestrow})"
+        R"(\itap1\cell second\cell third\cell\row})");
+    auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->cellAt(0, 0).firstCursorPosition().block().text(), "inner");
+    EXPECT_EQ(table->cellAt(0, 2).firstCursorPosition().block().text(), "third");
+}
+
+TEST(RtfReaderNotes, MarksAreNumberedAndCarryTheNoteText)
+{
+    const RtfDocument doc = RtfReader::read(
+        R"({\rtf1\aftnnruc One{\super\chftn}{\footnote\pard{\super\chftn} First \u8212?note\par more}.)"
+        R"( Two{\super\chftn}{\footnote{\super\chftn}{\v hidden} Second}.)"
+        R"( End{\super\chftn}{\footnote\ftnalt{\super\chftn} Last}.})");
+    EXPECT_EQ(doc.document->toPlainText(), "One1. Two2. EndI.");
+    EXPECT_EQ(formatOf(doc, "1").toolTip(), QString::fromUtf8("First \u2014note\nmore"));
+    EXPECT_EQ(formatOf(doc, "2").toolTip(), "Second");
+    EXPECT_EQ(formatOf(doc, "I.").toolTip(), "Last");
+}
+
 TEST(RtfReaderPictures, DrawnPicturesAndFramesOfTheDeclaredSize)
 {
     QImage red(4, 2, QImage::Format_RGB32);
