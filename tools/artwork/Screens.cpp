@@ -228,14 +228,12 @@ QImage readerBackground()
     emboss(p, QRect(figure.center().x() - 40, 200, 80, 80));
     wells(p, figureButtons);
 
-    // A groove above the bottom row, and a well for every button that shows.
+    // A groove above the bottom row. Its buttons get no wells: Back, Next and Index hide and
+    // show as the reader moves, and an empty well would look like a dead button.
     p.setPen(QColor(150, 134, 100));
     p.drawLine(0, view.bottom() + 2, size.width(), view.bottom() + 2);
     p.setPen(QColor(255, 252, 240));
     p.drawLine(0, view.bottom() + 3, size.width(), view.bottom() + 3);
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        if (i != 3) // no well under the hidden Help
-            buttonWell(p, buttons[i]);
     return img;
 }
 
