@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -100,7 +101,15 @@ public:
     enum Tag : quint8 { NullValue, IntValue, DoubleValue, FalseValue, TrueValue, TextValue, BytesValue };
 
 private:
-    template <typename T> void put(T v) { append(&v, sizeof v); }
+    template <typename T> void put(T v)
+    {
+        if (m_buffer.size() - m_used >= sizeof v) {
+            std::memcpy(m_buffer.data() + m_used, &v, sizeof v);
+            m_used += sizeof v;
+        } else {
+            append(&v, sizeof v);
+        }
+    }
     void put(const QString &v);
     void putText(const char16_t *units, size_t count);  // the count, then the units at an even offset
     void append(const void *data, size_t size);
