@@ -9,6 +9,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <mutex>
 
 namespace {
@@ -27,6 +30,62 @@ bool allNull(const jet::Row &row, const jet::Index &idx)
 {
     return std::all_of(idx.columns.begin(), idx.columns.end(),
                        [&](const jet::IndexColumn &c) { return row[size_t(c.column)].isNull(); });
+}
+
+// A double's bits as an unsigned number in the double's order: -0 and +0 are one key, and
+// every NaN one key after infinity, so that any stored bits give a total order.
+quint64 orderedBits(double d)
+{
+    if (d == 0)
+        d = 0;
+    if (std::isnan(d))
+        d = std::numeric_limits<double>::quiet_NaN();
+    quint64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return (bits >> 63) ? ~bits : bits | quint64(1) << 63;
+}
+
+// Rows of a one-column numeric key in key order, Null first (last when descending), equal
+// keys in table order: a byte-wise radix sort, which is stable and skips the bytes that all
+// keys share (the high bytes of most integer keys).
+void sortNumbers(std::vector<int> &order, const std::vector<SortKey> &keys, bool descending)
+{
+    struct Entry {
+        quint64 key;
+        int row;
+    };
+    std::vector<int> nulls;
+    std::vector<Entry> entries, spare;
+    entries.reserve(order.size());
+    for (int r : order) {
+        const SortKey &k = keys[size_t(r)];
+        if (k.kind == SortKey::Null) {
+            nulls.push_back(r);
+            continue;
+        }
+        const quint64 bits = orderedBits(k.number);
+        entries.push_back({descending ? ~bits : bits, r});
+    }
+    spare.resize(entries.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        size_t counts[257] = {};
+        for (const Entry &e : entries)
+            ++counts[((e.key >> shift) & 0xff) + 1];
+        if (std::find(counts + 1, counts + 257, entries.size()) != counts + 257)
+            continue;
+        for (int i = 1; i < 257; ++i)
+            counts[i] += counts[i - 1];
+        for (const Entry &e : entries)
+            spare[counts[(e.key >> shift) & 0xff]++] = e;
+        entries.swap(spare);
+    }
+    auto to = order.begin();
+    if (!descending)
+        to = std::copy(nulls.begin(), nulls.end(), to);
+    for (const Entry &e : entries)
+        *to++ = e.row;
+    if (descending)
+        std::copy(nulls.begin(), nulls.end(), to);
 }
 
 // The index's rows in key order; equal keys keep the table's order. Tables are most often
@@ -53,23 +112,7 @@ void sortStably(jet::Index &idx, const std::vector<std::vector<SortKey>> &keys)
         std::stable_sort(idx.order.begin(), idx.order.end(), before);
         return;
     }
-    struct Entry {
-        bool notNull;
-        double number;
-        int row;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(idx.order.size());
-    for (int r : idx.order)
-        entries.push_back({first[size_t(r)].kind != SortKey::Null, first[size_t(r)].number, r});
-    const bool descending = idx.columns[0].descending;
-    std::stable_sort(entries.begin(), entries.end(), [descending](const Entry &a, const Entry &b) {
-        const bool less = a.notNull != b.notNull ? b.notNull : a.number < b.number;
-        const bool greater = a.notNull != b.notNull ? a.notNull : a.number > b.number;
-        return descending ? greater : less;
-    });
-    for (size_t i = 0; i < entries.size(); ++i)
-        idx.order[i] = entries[i].row;
+    sortNumbers(idx.order, first, idx.columns[0].descending);
 }
 
 struct Stamp {
@@ -105,7 +148,14 @@ SortKey SortKey::of(const QVariant &value, int columnType)
         break;
     default:
         k.kind = Number;
-        k.number = value.toDouble();
+        // The snapshot's numbers are int or double; the general conversion costs more than
+        // the rest of an index's building.
+        if (value.typeId() == QMetaType::Int)
+            k.number = *static_cast<const int *>(value.constData());
+        else if (value.typeId() == QMetaType::Double)
+            k.number = *static_cast<const double *>(value.constData());
+        else
+            k.number = value.toDouble();
         break;
     }
     return k;
@@ -158,7 +208,8 @@ const SortKey &IndexedFile::key(const jet::Table &table, int column, int row) co
 std::shared_ptr<const IndexedFile> sharedIndexedFile(const QString &path)
 {
     static std::mutex mutex;
-    static QHash<QString, Stamp> files;
+    // Never destroyed: freeing every file's rows as the program ends only delays its end.
+    static QHash<QString, Stamp> &files = *new QHash<QString, Stamp>;
 
     const QFileInfo info(path);
     const QString key = info.canonicalFilePath();

@@ -1,7 +1,11 @@
 #include "platform/database/JetSnapshot.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace jet {
 
@@ -13,46 +17,10 @@ constexpr quint32 kEnd = 0x454e4421;   // "END!"
 // A bound that no real file reaches; a stream beyond it is damaged.
 constexpr quint32 kMaxCount = 50'000'000;
 
-// Value tags. The stream is a plain byte layout in the machine's order (both ends are this
-// program on this machine): a 100,000-row table goes through it in a few milliseconds.
-enum : quint8 { NullValue, IntValue, DoubleValue, FalseValue, TrueValue, TextValue, BytesValue };
-
-class Writer
-{
-public:
-    template <typename T> void put(T v) { m_bytes.append(reinterpret_cast<const char *>(&v), sizeof v); }
-    void put(bool v) { put(quint8(v)); }
-    void put(const QString &v)
-    {
-        put(quint32(v.size()));
-        m_bytes.append(reinterpret_cast<const char *>(v.utf16()), v.size() * qsizetype(sizeof(char16_t)));
-    }
-    void put(const QByteArray &v)
-    {
-        put(quint32(v.size()));
-        m_bytes.append(v);
-    }
-    void put(const QVariant &v)
-    {
-        switch (v.typeId()) {
-        case QMetaType::UnknownType: put(quint8(NullValue)); break;
-        case QMetaType::Int: put(quint8(IntValue)); put(qint32(v.toInt())); break;
-        case QMetaType::Double: put(quint8(DoubleValue)); put(v.toDouble()); break;
-        case QMetaType::Bool: put(quint8(v.toBool() ? TrueValue : FalseValue)); break;
-        case QMetaType::QString: put(quint8(TextValue)); put(*static_cast<const QString *>(v.constData())); break;
-        case QMetaType::QByteArray:
-            put(quint8(BytesValue));
-            put(*static_cast<const QByteArray *>(v.constData()));
-            break;
-        default: throw std::logic_error("value of a type the snapshot does not hold");
-        }
-    }
-    void reserve(qsizetype size) { m_bytes.reserve(size); }
-    QByteArray take() { return std::move(m_bytes); }
-
-private:
-    QByteArray m_bytes;
-};
+// The stream is a plain byte layout in the machine's order (both ends are this program on
+// this machine). Text is UTF-16 starting at an even offset, so that the reader can use it
+// where it lies.
+using Tag = SnapshotWriter::Tag;
 
 // Every read is checked against the end, so a stream cut short or damaged is an error,
 // never a read past the buffer; a count is bounded by the bytes left, since every counted
@@ -60,7 +28,10 @@ private:
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &bytes) : m_p(bytes.constData()), m_end(bytes.constData() + bytes.size()) {}
+    explicit Reader(const QByteArray &bytes)
+        : m_begin(bytes.constData()), m_p(m_begin), m_end(m_begin + bytes.size())
+    {
+    }
 
     template <typename T> T get()
     {
@@ -76,12 +47,20 @@ public:
             throw std::runtime_error("malformed snapshot stream");
         return n;
     }
-    QString text()
+    // The text where it lies in the stream.
+    QString rawText()
     {
         const quint32 n = get<quint32>();
+        if ((m_p - m_begin) & 1)
+            take(1);
         if (qint64(n) > (m_end - m_p) / 2)
             throw std::runtime_error("snapshot stream cut short");
-        return QString(reinterpret_cast<const QChar *>(take(n * 2)), qsizetype(n));
+        return QString::fromRawData(reinterpret_cast<const QChar *>(take(size_t(n) * 2)), qsizetype(n));
+    }
+    QString text()
+    {
+        const QString raw = rawText();
+        return QString(raw.constData(), raw.size());
     }
     QByteArray bytes()
     {
@@ -91,18 +70,19 @@ public:
     QVariant value()
     {
         switch (get<quint8>()) {
-        case NullValue: return {};
-        case IntValue: return get<qint32>();
-        case DoubleValue: return get<double>();
-        case FalseValue: return false;
-        case TrueValue: return true;
-        case TextValue: return text();
-        case BytesValue: return bytes();
+        case Tag::NullValue: return {};
+        case Tag::IntValue: return get<qint32>();
+        case Tag::DoubleValue: return get<double>();
+        case Tag::FalseValue: return false;
+        case Tag::TrueValue: return true;
+        case Tag::TextValue: return rawText();
+        case Tag::BytesValue: return bytes();
         default: throw std::runtime_error("malformed snapshot stream");
         }
     }
 
 private:
+    const char *m_begin;
     const char *m_p;
     const char *m_end;
 
@@ -142,49 +122,135 @@ const Table *Snapshot::table(const QString &name) const
     return nullptr;
 }
 
-QByteArray serialize(const Snapshot &s)
+QVariant ownedValue(const QVariant &value)
 {
-    Writer out;
-    qsizetype values = 0;
-    for (const Table &t : s.tables)
-        values += qsizetype(t.rows.size() * t.columns.size());
-    out.reserve(64 + values * 16);
-    out.put(kMagic);
-    out.put(qint32(s.jetVersion));
-    out.put(quint32(s.tables.size()));
-    for (const Table &t : s.tables) {
-        out.put(t.name);
-        out.put(t.storedRowCount);
-        out.put(quint32(t.columns.size()));
-        for (const Column &c : t.columns) {
-            out.put(c.name);
-            out.put(qint32(c.type));
-            out.put(qint32(c.length));
-            out.put(c.autoNumber);
-        }
-        out.put(quint32(t.indexes.size()));
-        for (const Index &i : t.indexes) {
-            out.put(i.name);
-            for (bool flag : {i.primary, i.foreign, i.unique, i.ignoreNulls, i.required})
-                out.put(flag);
-            out.put(qint32(i.indexNumber));
-            out.put(qint32(i.indexDataNumber));
-            out.put(quint32(i.columns.size()));
-            for (const IndexColumn &ic : i.columns) {
-                out.put(qint32(ic.column));
-                out.put(ic.descending);
-            }
-        }
-        out.put(quint32(t.rows.size()));
-        for (const Row &r : t.rows)
-            for (const QVariant &v : r)
-                out.put(v);
-    }
-    out.put(kEnd);
-    return out.take();
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    const QString &text = *static_cast<const QString *>(value.constData());
+    return QString(text.constData(), text.size());
 }
 
-Snapshot deserialize(const QByteArray &bytes)
+SnapshotWriter::SnapshotWriter(int fd) : m_fd(fd), m_buffer(size_t(1) << 20) {}
+
+void SnapshotWriter::begin(int jetVersion, quint32 tableCount)
+{
+    put(kMagic);
+    put(qint32(jetVersion));
+    put(tableCount);
+}
+
+void SnapshotWriter::beginTable(const Table &t, quint32 rowCount)
+{
+    put(t.name);
+    put(t.storedRowCount);
+    put(quint32(t.columns.size()));
+    for (const Column &c : t.columns) {
+        put(c.name);
+        put(qint32(c.type));
+        put(qint32(c.length));
+        put(quint8(c.autoNumber));
+    }
+    put(quint32(t.indexes.size()));
+    for (const Index &i : t.indexes) {
+        put(i.name);
+        for (bool flag : {i.primary, i.foreign, i.unique, i.ignoreNulls, i.required})
+            put(quint8(flag));
+        put(qint32(i.indexNumber));
+        put(qint32(i.indexDataNumber));
+        put(quint32(i.columns.size()));
+        for (const IndexColumn &ic : i.columns) {
+            put(qint32(ic.column));
+            put(quint8(ic.descending));
+        }
+    }
+    put(rowCount);
+}
+
+void SnapshotWriter::put(const QString &v)
+{
+    putText(reinterpret_cast<const char16_t *>(v.utf16()), size_t(v.size()));
+}
+
+void SnapshotWriter::putText(const char16_t *units, size_t count)
+{
+    put(quint32(count));
+    if ((m_flushed + m_used) & 1)
+        put(quint8(0));
+    append(units, count * sizeof(char16_t));
+}
+
+void SnapshotWriter::text(const char16_t *units, size_t count)
+{
+    put(quint8(TextValue));
+    putText(units, count);
+}
+
+void SnapshotWriter::bytes(const char *data, size_t size)
+{
+    put(quint8(BytesValue));
+    put(quint32(size));
+    append(data, size);
+}
+
+void SnapshotWriter::value(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType: null(); break;
+    case QMetaType::Int: integer(v.toInt()); break;
+    case QMetaType::Double: number(v.toDouble()); break;
+    case QMetaType::Bool: boolean(v.toBool()); break;
+    case QMetaType::QString: {
+        const QString &s = *static_cast<const QString *>(v.constData());
+        text(reinterpret_cast<const char16_t *>(s.utf16()), size_t(s.size()));
+        break;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
+        bytes(b.constData(), size_t(b.size()));
+        break;
+    }
+    default: throw std::logic_error("value of a type the snapshot does not hold");
+    }
+}
+
+void SnapshotWriter::end()
+{
+    put(kEnd);
+    flush();
+}
+
+void SnapshotWriter::append(const void *data, size_t size)
+{
+    const char *from = static_cast<const char *>(data);
+    while (size > 0) {
+        if (m_used == m_buffer.size())
+            flush();
+        const size_t n = std::min(size, m_buffer.size() - m_used);
+        std::memcpy(m_buffer.data() + m_used, from, n);
+        m_used += n;
+        from += n;
+        size -= n;
+    }
+}
+
+void SnapshotWriter::flush()
+{
+    const char *p = m_buffer.data();
+    size_t left = m_used;
+    while (left > 0) {
+        const ssize_t n = ::write(m_fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw std::runtime_error("snapshot stream unwritable");
+        p += n;
+        left -= size_t(n);
+    }
+    m_flushed += m_used;
+    m_used = 0;
+}
+
+Snapshot deserialize(QByteArray bytes)
 {
     Reader in(bytes);
     if (in.get<quint32>() != kMagic)
@@ -227,6 +293,7 @@ Snapshot deserialize(const QByteArray &bytes)
     }
     if (in.get<quint32>() != kEnd)
         throw std::runtime_error("snapshot stream cut short");
+    s.storage = std::move(bytes);
     return s;
 }
 

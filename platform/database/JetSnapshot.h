@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -46,7 +47,12 @@ struct Index {
 
 // A value is a QVariant: null for Null; int, double, bool, QString or
 // QByteArray (binary and OLE) otherwise. Dates, money, decimals and GUIDs come as text.
+// The text of a value read from the reader helper is not copied: it points into the
+// snapshot's storage, so a value kept beyond the snapshot must be copied (ownedValue).
 using Row = std::vector<QVariant>;
+
+// The value with text of its own, safe to keep after its snapshot is gone.
+QVariant ownedValue(const QVariant &value);
 
 struct Table {
     QString name;
@@ -62,12 +68,61 @@ struct Table {
 struct Snapshot {
     int jetVersion = 0;      // 3 or 4
     std::vector<Table> tables;
+    QByteArray storage;      // the stream that rows' text points into; never changed
 
     const Table *table(const QString &name) const;  // letter case ignored
 };
 
-QByteArray serialize(const Snapshot &snapshot);
-// Throws std::runtime_error on a stream that is cut short or malformed.
-Snapshot deserialize(const QByteArray &bytes);
+// Writes the snapshot stream while the file is being read: the head, then each table's
+// definition and its rows value by value, sent to `fd` whenever the buffer fills, so that
+// no table is built in memory first. The row count given with a table is a promise: the
+// reader of the stream takes exactly that many rows.
+class SnapshotWriter
+{
+public:
+    explicit SnapshotWriter(int fd);
+    SnapshotWriter(const SnapshotWriter &) = delete;
+    SnapshotWriter &operator=(const SnapshotWriter &) = delete;
+
+    void begin(int jetVersion, quint32 tableCount);
+    // The table's name, stored row count, columns and indexes; its rows are not written.
+    void beginTable(const Table &definition, quint32 rowCount);
+    void null() { put(quint8(NullValue)); }
+    void integer(qint32 v) { put(quint8(IntValue)); put(v); }
+    void number(double v) { put(quint8(DoubleValue)); put(v); }
+    void boolean(bool v) { put(quint8(v ? TrueValue : FalseValue)); }
+    void text(const char16_t *units, size_t count);
+    void bytes(const char *data, size_t size);
+    void value(const QVariant &v);
+    // The end mark, and everything still buffered. Throws std::runtime_error when the
+    // stream cannot be written.
+    void end();
+
+    enum Tag : quint8 { NullValue, IntValue, DoubleValue, FalseValue, TrueValue, TextValue, BytesValue };
+
+private:
+    template <typename T> void put(T v)
+    {
+        if (m_buffer.size() - m_used >= sizeof v) {
+            std::memcpy(m_buffer.data() + m_used, &v, sizeof v);
+            m_used += sizeof v;
+        } else {
+            append(&v, sizeof v);
+        }
+    }
+    void put(const QString &v);
+    void putText(const char16_t *units, size_t count);  // the count, then the units at an even offset
+    void append(const void *data, size_t size);
+    void flush();
+
+    int m_fd;
+    std::vector<char> m_buffer;
+    size_t m_used = 0;
+    quint64 m_flushed = 0;   // bytes already sent, for the text alignment
+};
+
+// Takes the stream as storage of the snapshot (see Row). Throws std::runtime_error on a
+// stream that is cut short or malformed.
+Snapshot deserialize(QByteArray bytes);
 
 } // namespace jet

@@ -62,6 +62,8 @@ Child spawn(const QString &helper, const QString &file)
         throw RuntimeError(dberr::Reserved, QStringLiteral("The database reader %1 cannot be started.").arg(helper));
     }
     child.out = fds[0];
+    // A larger pipe lets the helper write ahead in big blocks; the default may stay.
+    ::fcntl(child.out, F_SETPIPE_SZ, 1 << 20);
     return child;
 }
 
@@ -70,7 +72,10 @@ bool collect(const Child &child, qint64 limitMs, QByteArray &bytes)
 {
     QElapsedTimer clock;
     clock.start();
-    char buffer[1 << 16];
+    // Read straight into the stream's buffer, which grows by doubling.
+    constexpr qsizetype kLeast = qsizetype(1) << 16;
+    qsizetype used = 0;
+    bytes.resize(qsizetype(1) << 20);
     for (;;) {
         const qint64 left = limitMs - clock.elapsed();
         if (left <= 0)
@@ -81,12 +86,16 @@ bool collect(const Child &child, qint64 limitMs, QByteArray &bytes)
             continue;
         if (ready <= 0)
             return false;
-        const ssize_t n = ::read(child.out, buffer, sizeof buffer);
+        if (bytes.size() - used < kLeast)
+            bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(child.out, bytes.data() + used, size_t(bytes.size() - used));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            bytes.truncate(used);
             return true;
-        bytes.append(buffer, n);
+        }
+        used += n;
     }
 }
 
@@ -117,7 +126,7 @@ jet::Snapshot read(const QString &file, qint64 fileSize)
     if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw dberr::error(dberr::UnrecognizedFormat, file);
     try {
-        return jet::deserialize(bytes);
+        return jet::deserialize(std::move(bytes));
     } catch (const std::exception &) {
         throw dberr::error(dberr::UnrecognizedFormat, file);
     }

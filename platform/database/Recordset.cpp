@@ -147,7 +147,7 @@ QVariant Recordset::Fields(const QString &name) const
         throw dberr::error(dberr::FieldNotFound, name);
     if (Bof() || Eof())
         throw dberr::error(dberr::NoCurrentRecord);
-    return m_table->rows[size_t((*m_order)[size_t(m_pos)])][size_t(column)];
+    return jet::ownedValue(m_table->rows[size_t((*m_order)[size_t(m_pos)])][size_t(column)]);
 }
 
 int Recordset::RecordCount() const

@@ -10,6 +10,8 @@
 
 #include <mdbtools.h>
 
+#include <QtEndian>
+
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -32,92 +34,119 @@ constexpr size_t kBindSize = 1 << 20;      // raised so that no value is cut sho
 constexpr size_t kChunkSize = 1 << 17;     // above any page's part of a long value
 
 constexpr int kOffsetMask = 0x1fff;
+constexpr unsigned kMaxColumns = 256;
 
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-jet::Row readRow(MdbHandle *mdb, MdbTableDef *table, const jet::ValueDecoder &decoder)
+// A memo or OLE value in full. libmdb's long-value reader takes the value's 12-byte head from
+// the bound buffer and copies each page's part through it.
+QByteArray readLongValue(MdbHandle *mdb, MdbColumn *col, const MdbField &f)
+{
+    const quint32 stored = f.siz >= 4 ? (mdb_get_int32(mdb->pg_buf, f.start) & 0x3fffffff) : 0;
+    static char chunk[kChunkSize];
+    col->cur_value_start = f.start;
+    col->cur_value_len = f.siz;
+    size_t length = 0;
+    void *data = nullptr;
+    if (f.siz >= MDB_MEMO_OVERHEAD) {
+        std::memcpy(chunk, f.value, MDB_MEMO_OVERHEAD);
+        col->bind_ptr = chunk;
+        data = mdb_ole_read_full(mdb, col, &length);
+        col->bind_ptr = nullptr;
+    }
+    const QByteArray value = data ? QByteArray(static_cast<const char *>(data), qsizetype(length)) : QByteArray();
+    g_free(data);
+    if (quint32(value.size()) != stored)
+        throw Damaged("long value cut short");
+    return value;
+}
+
+// The column facts that every row needs, gathered once per table.
+struct ColumnReading {
+    MdbColumn *column;
+    int type;
+    int scale;
+};
+
+// Writes the row that mdb_fetch_row accepted, still in the page buffer, value by value.
+void writeRow(MdbHandle *mdb, MdbTableDef *table, const std::vector<ColumnReading> &columns,
+              const jet::ValueDecoder &decoder, jet::SnapshotWriter &out)
 {
     if (table->cur_row == 0)
         throw Damaged("no row fetched");
-    // The row that mdb_fetch_row accepted, still in the page buffer.
     int start = 0;
     size_t size = 0;
     if (mdb_find_row(mdb, int(table->cur_row) - 1, &start, &size) != 0)
         throw Damaged("row not found on its page");
     start &= kOffsetMask;
-    if (size > size_t(mdb->fmt->pg_size) || start + size > size_t(mdb->fmt->pg_size))
+    const size_t pageSize = size_t(mdb->fmt->pg_size);
+    if (size > pageSize || start + size > pageSize)
         throw Damaged("row outside its page");
-    if (table->num_cols > 256)
-        throw Damaged("too many columns");
     // Only the table's columns are cleared: the whole array, on every row, costs more than
     // the rest of the row's reading.
-    MdbField fields[256];
-    std::memset(fields, 0, sizeof(MdbField) * table->num_cols);
+    MdbField fields[kMaxColumns];
+    std::memset(fields, 0, sizeof(MdbField) * columns.size());
     // A row written before columns were added holds fewer; the rest are Null.
     const int stored = mdb_crack_row(table, start, size, fields);
     if (stored <= 0)
         throw Damaged("row unreadable");
-    for (int i = stored; i < int(table->num_cols); ++i)
+    for (size_t i = size_t(stored); i < columns.size(); ++i)
         fields[i].is_null = 1;
 
-    jet::Row row(table->num_cols);
-    for (unsigned i = 0; i < table->num_cols; ++i) {
-        auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, i));
+    static std::u16string units;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const ColumnReading &col = columns[i];
         const MdbField &f = fields[i];
-        if (col->col_type == MDB_BOOL) {
-            row[i] = bool(!f.is_null);
+        if (col.type == MDB_BOOL) {
+            out.boolean(!f.is_null);
             continue;
         }
-        if (f.is_null)
+        if (f.is_null) {
+            out.null();
             continue;
-        if (f.start < 0 || f.siz < 0 || size_t(f.start) + size_t(f.siz) > size_t(mdb->fmt->pg_size))
+        }
+        if (f.start < 0 || f.siz < 0 || size_t(f.start) + size_t(f.siz) > pageSize)
             throw Damaged("value outside its page");
-        const auto *bytes = static_cast<const unsigned char *>(f.value);
-        if (col->col_type == MDB_MEMO || col->col_type == MDB_OLE) {
-            // libmdb's long-value reader takes the value's 12-byte head from
-            // the bound buffer and copies each page's part through it.
-            static char chunk[kChunkSize];
-            col->cur_value_start = f.start;
-            col->cur_value_len = f.siz;
-            size_t length = 0;
-            void *data = nullptr;
-            if (f.siz >= MDB_MEMO_OVERHEAD) {
-                std::memcpy(chunk, bytes, MDB_MEMO_OVERHEAD);
-                col->bind_ptr = chunk;
-                data = mdb_ole_read_full(mdb, col, &length);
-                col->bind_ptr = nullptr;
+        const auto *bytes = static_cast<const char *>(f.value);
+        const size_t length = size_t(f.siz);
+        switch (col.type) {
+        case MDB_BYTE: out.integer(length >= 1 ? quint8(bytes[0]) : 0); continue;
+        case MDB_INT: out.integer(length >= 2 ? qFromLittleEndian<qint16>(bytes) : 0); continue;
+        case MDB_LONGINT: out.integer(length >= 4 ? qFromLittleEndian<qint32>(bytes) : 0); continue;
+        case MDB_TEXT:
+            decoder.text(bytes, length, units);
+            out.text(units.data(), units.size());
+            continue;
+        case MDB_MEMO:
+        case MDB_OLE: {
+            const QByteArray value = readLongValue(mdb, col.column, f);
+            if (col.type == MDB_OLE) {
+                out.bytes(value.constData(), size_t(value.size()));
+            } else {
+                decoder.text(value.constData(), size_t(value.size()), units);
+                out.text(units.data(), units.size());
             }
-            const QByteArray value = data ? QByteArray(static_cast<const char *>(data), qsizetype(length))
-                                          : QByteArray();
-            g_free(data);
-            const quint32 stored = f.siz >= 4 ? (mdb_get_int32(mdb->pg_buf, f.start) & 0x3fffffff) : 0;
-            if (quint32(value.size()) != stored)
-                throw Damaged("long value cut short");
-            row[i] = col->col_type == MDB_MEMO ? QVariant(decoder.text(value)) : QVariant(value);
             continue;
         }
-        row[i] = decoder.value(col->col_type, QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), f.siz),
-                               col->col_prec); // libmdb 1.0 swaps scale and precision
+        default:
+            out.value(decoder.value(col.type, QByteArray::fromRawData(bytes, f.siz), col.scale));
+        }
     }
-    return row;
 }
 
-jet::Table readTable(MdbHandle *mdb, MdbCatalogEntry *entry, const PageFile &pages,
-                     const jet::ValueDecoder &decoder)
+// The definition of one table, checked against our own reading of its definition page.
+jet::Table readDefinition(MdbHandle *mdb, MdbTableDef *table, MdbCatalogEntry *entry, const PageFile &pages)
 {
-    MdbTableDef *table = mdb_read_table(entry);
-    if (!table)
-        throw Damaged("table definition unreadable");
-    mdb_read_columns(table);
-
     jet::Table result;
     result.name = QString::fromUtf8(entry->object_name);
     const TableDefinition def = readTableDefinition(pages, entry->table_pg, mdb->f->jet_version == MDB_VER_JET3);
     result.storedRowCount = def.rowCount;
     if (def.columns.size() != table->num_cols)
         throw Damaged("column count differs from the table definition");
+    if (table->num_cols > kMaxColumns)
+        throw Damaged("too many columns");
 
     // libmdb keeps the columns in column-number order; our own reading of
     // the definition page gives flags and the numbers that indexes use.
@@ -136,20 +165,39 @@ jet::Table readTable(MdbHandle *mdb, MdbCatalogEntry *entry, const PageFile &pag
         byNumber.push_back(defined->number);
     }
     result.indexes = def.indexesFor(byNumber);
-
-    mdb_rewind_table(table);
-    while (mdb_fetch_row(table)) {
-        if (result.rows.size() >= def.rowCount)
-            throw Damaged("more rows than the table holds");
-        result.rows.push_back(readRow(mdb, table, decoder));
-    }
-    if (result.rows.size() != def.rowCount)
-        throw Damaged("fewer rows than the table holds");
-    mdb_free_tabledef(table);
     return result;
 }
 
-jet::Snapshot readFile(const char *path)
+void writeTable(MdbHandle *mdb, MdbCatalogEntry *entry, const PageFile &pages, const jet::ValueDecoder &decoder,
+                jet::SnapshotWriter &out)
+{
+    MdbTableDef *table = mdb_read_table(entry);
+    if (!table)
+        throw Damaged("table definition unreadable");
+    mdb_read_columns(table);
+    const jet::Table definition = readDefinition(mdb, table, entry, pages);
+    out.beginTable(definition, definition.storedRowCount);
+
+    std::vector<ColumnReading> columns;
+    for (unsigned i = 0; i < table->num_cols; ++i) {
+        auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, i));
+        columns.push_back({col, col->col_type, col->col_prec}); // libmdb 1.0 swaps scale and precision
+    }
+    // Exactly the stored count of rows follows the definition, or the file is damaged.
+    quint32 rows = 0;
+    mdb_rewind_table(table);
+    while (mdb_fetch_row(table)) {
+        if (rows >= definition.storedRowCount)
+            throw Damaged("more rows than the table holds");
+        writeRow(mdb, table, columns, decoder, out);
+        ++rows;
+    }
+    if (rows != definition.storedRowCount)
+        throw Damaged("fewer rows than the table holds");
+    mdb_free_tabledef(table);
+}
+
+void writeFile(const char *path, jet::SnapshotWriter &out)
 {
     PageFile pages(path);
     MdbHandle *mdb = mdb_open(path, MDB_NOFLAGS);
@@ -159,8 +207,6 @@ jet::Snapshot readFile(const char *path)
     mdb_set_bind_size(mdb, kBindSize);
 
     const bool jet3 = mdb->f->jet_version == MDB_VER_JET3;
-    jet::Snapshot snapshot;
-    snapshot.jetVersion = jet3 ? 3 : 4;
     const jet::ValueDecoder decoder(jet3);
 
     GPtrArray *catalog = mdb_read_catalog(mdb, MDB_ANY);
@@ -169,28 +215,17 @@ jet::Snapshot readFile(const char *path)
     // A catalog read short hides tables: it must hold every object row.
     if (catalog->len != readTableDefinition(pages, kCatalogPage, jet3).rowCount)
         throw Damaged("catalog shorter than its table");
+    std::vector<MdbCatalogEntry *> tables;
     for (guint i = 0; i < catalog->len; ++i) {
         auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(catalog, i));
-        if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry))
-            continue;
-        snapshot.tables.push_back(readTable(mdb, entry, pages, decoder));
+        if (entry->object_type == MDB_TABLE && !mdb_is_system_table(entry))
+            tables.push_back(entry);
     }
+    out.begin(jet3 ? 3 : 4, quint32(tables.size()));
+    for (MdbCatalogEntry *entry : tables)
+        writeTable(mdb, entry, pages, decoder, out);
+    out.end();
     mdb_close(mdb);
-    return snapshot;
-}
-
-bool writeAll(const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(STDOUT_FILENO, p, size_t(left));
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= n;
-    }
-    return true;
 }
 
 } // namespace
@@ -205,7 +240,11 @@ int main(int argc, char **argv)
     const rlimit memory{rlim_t(4) << 30, rlim_t(4) << 30};
     setrlimit(RLIMIT_AS, &memory);
     try {
-        return writeAll(jet::serialize(readFile(argv[1]))) ? 0 : kExitDamaged;
+        // The stream goes out while the file is read; a damaged file found later still ends
+        // with the exit status that makes the engine discard what it received.
+        jet::SnapshotWriter out(STDOUT_FILENO);
+        writeFile(argv[1], out);
+        return 0;
     } catch (const std::invalid_argument &e) {
         std::fprintf(stderr, "mirva-jetread: %s\n", e.what());
         return kExitNotDatabase;

@@ -74,14 +74,17 @@ QString guidText(const QByteArray &b)
 
 QString decodeCodePage1252(const QByteArray &bytes)
 {
-    // Written in place: appending character by character costs more than the rest of a row.
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar *to = out.data();
-    for (char ch : bytes) {
-        const quint8 b = quint8(ch);
-        *to++ = (b >= 0x80 && b < 0xa0) ? QChar(kCodePage1252High[b - 0x80]) : QChar(b);
-    }
+    decodeCodePage1252(bytes.constData(), size_t(bytes.size()), reinterpret_cast<char16_t *>(out.data()));
     return out;
+}
+
+void decodeCodePage1252(const char *bytes, size_t size, char16_t *to)
+{
+    for (size_t i = 0; i < size; ++i) {
+        const quint8 b = quint8(bytes[i]);
+        to[i] = (b >= 0x80 && b < 0xa0) ? kCodePage1252High[b - 0x80] : char16_t(b);
+    }
 }
 
 QString decodeUtf16(const QByteArray &bytes)
@@ -93,28 +96,42 @@ QString decodeUtf16(const QByteArray &bytes)
     return out;
 }
 
-QString ValueDecoder::text(const QByteArray &bytes) const
+void ValueDecoder::text(const char *bytes, size_t size, std::u16string &out) const
 {
-    if (m_jet3)
-        return decodeCodePage1252(bytes);
-    if (bytes.size() < 2 || quint8(bytes[0]) != 0xff || quint8(bytes[1]) != 0xfe)
-        return decodeUtf16(bytes);
-    QString out;
+    const auto byte = [bytes](size_t i) { return quint8(bytes[i]); };
+    if (m_jet3) {
+        out.resize(size);
+        decodeCodePage1252(bytes, size, out.data());
+        return;
+    }
+    out.clear();
+    if (size < 2 || byte(0) != 0xff || byte(1) != 0xfe) {
+        out.resize(size / 2);
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = char16_t(byte(2 * i) | byte(2 * i + 1) << 8);
+        return;
+    }
     bool compressed = true;
-    for (qsizetype i = 2; i < bytes.size();) {
+    for (size_t i = 2; i < size;) {
         if (bytes[i] == '\0') {
             compressed = !compressed;
             ++i;
         } else if (compressed) {
-            out += QChar(quint8(bytes[i++]));
-        } else if (i + 1 < bytes.size()) {
-            out += QChar(quint16(quint8(bytes[i]) | quint8(bytes[i + 1]) << 8));
+            out += char16_t(byte(i++));
+        } else if (i + 1 < size) {
+            out += char16_t(byte(i) | byte(i + 1) << 8);
             i += 2;
         } else {
             break;
         }
     }
-    return out;
+}
+
+QString ValueDecoder::text(const QByteArray &bytes) const
+{
+    std::u16string units;
+    text(bytes.constData(), size_t(bytes.size()), units);
+    return QString(reinterpret_cast<const QChar *>(units.data()), qsizetype(units.size()));
 }
 
 QVariant ValueDecoder::value(int type, const QByteArray &bytes, int scale) const
