@@ -8,6 +8,7 @@
 #include "reader/frmJump.h"
 #include "startup/support/AppSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,7 +22,12 @@ protected:
         QFile drives(m_config.mirvaDir() + "/drives.ini");
         ASSERT_TRUE(drives.open(QIODevice::WriteOnly));
         drives.write("[Drives]\nS=" MIRVA_BINARY_DIR "/content/sample\n");
-        PathMdb = MIRVA_BINARY_DIR "/content/sample/MDB/";
+        // A private copy: the viewer opens its database exclusively, and other tests read the
+        // edition's own file at the same time.
+        const QString mdb = m_config.root() + "/MDB/";
+        QDir().mkpath(mdb);
+        ASSERT_TRUE(QFile::copy(MIRVA_BINARY_DIR "/content/sample/MDB/GAD.Mdb", mdb + "GAD.Mdb"));
+        PathMdb = mdb;
     }
 };
 
