@@ -1,5 +1,6 @@
 #include "reader/Viewer.h"
 
+#include "guide/frmGuida.h"
 #include "media/frmVideo.h"
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
@@ -168,9 +169,11 @@ void Viewer::CmdT_Click(int Index)
     case Print:
         PrintHypertext(*this, *alltext1, CommonDialog1);
         break;
+    case Help:
+        frmGuida::instance().ShowModal();
+        break;
     default:
-        // Help (the guide) and the figure's Print open windows that the reader does not
-        // have yet; Help stays hidden in any case.
+        // The figure's Print opens a window that the reader does not have yet.
         break;
     }
 }
