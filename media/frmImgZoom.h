@@ -4,15 +4,14 @@
 #include "platform/toolkit/CommonDialog.h"
 #include "platform/toolkit/ControlArray.h"
 #include "platform/toolkit/Form.h"
+#include "reader/support/ContentDatabase.h"
 
-#include <memory>
+#include <QString>
 
-class Database;
 class HyperView;
 class Label;
 class PictureControl;
 class QScrollBar;
-class Recordset;
 
 // The picture zoom window: one figure picture large, with a zoom bar, its caption document in
 // a strip above it, its number within its series, buttons to the previous and next picture of
@@ -42,11 +41,11 @@ private:
     CommonDialog CommonDialog1;
     CaptionButtons m_hover{cmdT, {0, 1, 2, 3}};
 
-    // Window state.
-    std::unique_ptr<Database> DbMonografia;
-    std::unique_ptr<Recordset> rsHotSpot;
+    // State.
+    ContentConnection m_connection;   // DbMonografia, rsHotSpot
     QString ImmPrecedente;
     QString ImmSuccessiva;
+    QString Tag;   // the key of the neighbour that Previous or Next showed last, as text
 
     // Event handlers.
     void Form_Load() override;
@@ -58,17 +57,16 @@ private:
     void cmdT_MouseMove(int Index);
     void csPicture1_MouseDown();
     void csPicture1_MouseMove();
-
-    // The window's document loader for the caption strip, and the loader nothing calls.
     void CaricaDocumento(const QString &path, int dataType);
-    void CaricaImmagine(const QString &file);
 
     // Helpers.
     void createControls();
     void wireEvents();
-    void showNeighbour(const QString &fileName);
+    bool seekRow(const QVariant &key);
     void takeNeighbours();
+    void showNeighbour(const QString &fileName);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
