@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,6 +48,9 @@ PictureControl::PictureControl(QWidget *parent, const QString &name) : QAbstract
     p.setColor(QPalette::Window, kBackground);
     viewport()->setPalette(p);
     viewport()->setAutoFillBackground(true);
+    // Bars that stay give the view one size at every zoom, so the zoom can keep its middle.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     horizontalScrollBar()->setSingleStep(kScrollStep);
     verticalScrollBar()->setSingleStep(kScrollStep);
 }
@@ -71,10 +75,14 @@ void PictureControl::setZoomFactor(float factor)
 {
     if (!(factor > 0) || !std::isfinite(factor))
         return;
-    // The picture point in the middle of the view stays there.
+    // The picture point in the middle of the view stays there; a picture smaller than the
+    // view has its own middle there.
     const QSize before = zoomedSize();
-    const double middleX = (ScrollX() + ViewWidth() / 2.0) / std::max(1, before.width());
-    const double middleY = (ScrollY() + ViewHeight() / 2.0) / std::max(1, before.height());
+    const auto middleOf = [](int scroll, int view, int zoomed) {
+        return zoomed <= view ? 0.5 : std::clamp((scroll + view / 2.0) / zoomed, 0.0, 1.0);
+    };
+    const double middleX = middleOf(ScrollX(), ViewWidth(), before.width());
+    const double middleY = middleOf(ScrollY(), ViewHeight(), before.height());
     m_zoom = factor;
     updateScrollBars();
     const QSize after = zoomedSize();

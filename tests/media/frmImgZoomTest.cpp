@@ -190,7 +190,7 @@ TEST_F(ZoomWindow, MouseDownPointerTellsWhichWaysThePictureIsLargerAndDragDoesNo
     {
         const char *path;
         int bar;
-        int pointer;   // the view is 769 x 409 pixels
+        int pointer;   // the view is some 755 x 395 pixels inside its scroll bars
     } cases[] = {
         {"S:\\IMG\\I0021.PNG", 10, 5},   // 1024 x 768: larger both ways
         {"S:\\IMG\\I0021.PNG", 6, 7},    // 614 x 461: only taller
