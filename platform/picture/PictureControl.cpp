@@ -44,6 +44,7 @@ PictureControl::PictureControl(QWidget *parent, const QString &name) : QAbstract
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    viewport()->setBackgroundRole(QPalette::Window);
     QPalette p = viewport()->palette();
     p.setColor(QPalette::Window, kBackground);
     viewport()->setPalette(p);
