@@ -55,6 +55,7 @@ void IndexBbl::createControls()
         auto *control = new Label(this, QString::fromLatin1(name));
         control->setCaption(caption);
         control->setPlace(left, top, width, height);
+        control->setAlignment(0);
         return control;
     };
     Label1 = label("Label1", QStringLiteral("Bibliography"), 120, 60, 10035, 495);
@@ -68,6 +69,7 @@ void IndexBbl::createControls()
     TitoloIntero = label("TitoloIntero", QString(), 180, 6960, 11355, 615);
     TitoloIntero->setFontSpec(QStringLiteral("MS Sans Serif"), 9.75);
     TitoloIntero->setBorderStyle(1);
+    TitoloIntero->setMargin(2);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -79,6 +81,8 @@ void IndexBbl::createControls()
     DBList1->setObjectName(QStringLiteral("DBList1"));
     DBList1->setGeometry(Twips::rect(180, 1560, 11355, 5070));
     DBList1->setFont(Fonts::font(QStringLiteral("MS Sans Serif"), 9.75));
+    // A description longer than the list is read whole in the current-selection label.
+    DBList1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     DBList1->setDataSource(&Data1);
     DBList1->setListField(kDescriptionField);
     DBList1->setBoundColumn(kNameField);

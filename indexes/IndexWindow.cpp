@@ -53,6 +53,7 @@ void IndexWindow::createControls()
     Label1 = new Label(this, QStringLiteral("Label1"));
     Label1->setCaption(m_design.title);
     Label1->setPlace(120, 60, 10035, m_design.titleHeight);
+    Label1->setAlignment(0);
     Label1->setFontSpec(QStringLiteral("MS Sans Serif"), 18, true);
 
     alltext1 = new HyperView(this);
