@@ -3,6 +3,7 @@
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Label.h"
 #include "startup/support/AppSupport.h"
+#include "tests/indexes/QStringPrinting.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
 #include "startup/support/AppSupport.h"
+#include "tests/indexes/QStringPrinting.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 
 #include <QCoreApplication>
@@ -270,6 +271,30 @@ TEST_F(IndexWindows, TheTablesIndexPrintsTheDocumentInView)
     EXPECT_TRUE(pdfText(pdf).contains("C1.RTF"));
     EXPECT_EQ(Screen::MousePointer(), Screen::vbDefault);
     close(window);
+}
+
+TEST_F(IndexWindows, AMissingDatabaseIsAskedForAndTheLoadGoesOnOnceItIsBack)
+{
+    const QString database = m_config.root() + "/MDB/GAD.Mdb";
+    const QString aside = m_config.root() + "/GAD.Mdb";
+    for (const Window &w : kWindows) {
+        SCOPED_TRACE(w.name);
+        ASSERT_TRUE(QFile::rename(database, aside));
+        // Cancel in the CD message opens the drive dialog, where the disc comes back.
+        m_hooks.answerBoxes({2});
+        m_hooks.onModal("frmCD", [&](Form &dialog) {
+            QFile::rename(aside, database);
+            dialog.Unload();
+        });
+        const size_t before = m_hooks.boxes().size();
+        Form &window = w.open();
+        ASSERT_EQ(m_hooks.boxes().size(), before + 1);
+        EXPECT_EQ(m_hooks.boxes().back().style, 17);
+        EXPECT_TRUE(m_hooks.boxes().back().text.startsWith("The CD-Rom in the drive is not correct."));
+        EXPECT_EQ(shownDocument(window), w.document);
+        EXPECT_EQ(follow(window, 300), QStringList{"frmJump J1.RTF"});
+        close(window);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
 #include "startup/Indice.h"
+#include "startup/support/AppSupport.h"
+#include "tests/indexes/QStringPrinting.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 
 #include <QApplication>
@@ -20,6 +22,13 @@ namespace {
 class SampleIndexes : public SampleEditionTest
 {
 protected:
+    // The index screen sets the language; windows opened without it need it set here.
+    void SetUp() override
+    {
+        SampleEditionTest::SetUp();
+        setEnglishLanguage();
+    }
+
     // Every window shown modally is recorded with its document and closed.
     void recordAndClose(const QStringList &names)
     {
