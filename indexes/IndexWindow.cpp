@@ -137,6 +137,7 @@ void IndexWindow::Form_Load()
 
 void IndexWindow::Form_Unload()
 {
+    // The tables index closes its groups before its hot spots.
     m_connection.rsGruppiBiblio.reset();
     m_connection.close();
 }

@@ -21,7 +21,7 @@ struct IndexDesign
     QString document;        // index document in the documents folder
     double titleHeight;      // Label1, twips
     QRect viewPlace;         // alltext1: left, top, width, height in twips
-    bool tablesIndex;        // groups, Back and Print on opening, figures zoomed by name
+    bool tablesIndex;        // groups looked up first; Back and Print shown on opening
     bool secondLookup;       // an unknown tag is tried once more as ten times it plus one
 };
 
