@@ -51,6 +51,18 @@ bool HotSpots::followGroup(long tag)
     return true;
 }
 
+bool HotSpots::seekLink(Recordset &links, long tag)
+{
+    links.Seek(QStringLiteral("="), QVariant::fromValue<qint32>(qint32(tag)));
+    if (!links.NoMatch())
+        return true;
+    const std::optional<qint32> second = m_targets.secondKey ? m_targets.secondKey(tag) : std::nullopt;
+    if (!second)
+        return false;
+    links.Seek(QStringLiteral("="), QVariant::fromValue<qint32>(*second));
+    return !links.NoMatch();
+}
+
 void HotSpots::follow(long tag, HyperView &view)
 {
     if (m_targets.foreword && tag == kForewordTag) {
@@ -63,9 +75,11 @@ void HotSpots::follow(long tag, HyperView &view)
         return;
 
     Recordset &links = openedRecordset(m_db.rsHotSpot);
-    links.Seek(QStringLiteral("="), QVariant::fromValue<qint32>(qint32(tag)));
-    if (links.NoMatch())
+    if (!seekLink(links, tag)) {
+        if (m_targets.notFound)
+            m_targets.notFound();
         return;
+    }
 
     SavedHotPointer = view.MouseHPointer();
     view.setMouseHPointer(Screen::vbHourglass);

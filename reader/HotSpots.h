@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HyperView;
 class Recordset;
@@ -26,6 +27,11 @@ struct HotSpotTargets
     std::function<void(const QString &path)> figure;     // "I": the picture, or its language variant
     std::function<void(const QString &name)> video;      // "A", "F", "V": a clip
     std::function<void(const QString &name)> document;   // "W": handed to the desktop
+
+    // A tag without a HotSpot row: the key of one more lookup (none when no key can be
+    // made), and what to do when no lookup found a row. Empty: nothing more happens.
+    std::function<std::optional<qint32>(long tag)> secondKey;
+    std::function<void()> notFound;
 };
 
 // The hot-spot dispatch: finds a clicked tag in the window's content connection and calls
@@ -45,8 +51,13 @@ public:
     // file answers to it.
     static QString figurePath(const QString &name);
 
+    // The view's hot-spot pointer as it was before the link being followed turned it to
+    // the hourglass; for a target that gives it back before opening its window.
+    int savedHotPointer() const { return SavedHotPointer; }
+
 private:
     bool followGroup(long tag);
+    bool seekLink(Recordset &links, long tag);
 
     const ContentConnection &m_db;
     HotSpotTargets m_targets;

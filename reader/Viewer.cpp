@@ -1,11 +1,15 @@
 #include "reader/Viewer.h"
 
+#include "guide/frmGuida.h"
+#include "media/FigurePrinting.h"
+#include "media/frmImgZoom.h"
 #include "media/frmVideo.h"
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/hyperview/HyperViewLibrary.h"
 #include "platform/picture/FigureView.h"
+#include "platform/picture/PictureControl.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
 #include "platform/toolkit/Screen.h"
@@ -53,6 +57,11 @@ void Viewer::createControls()
     Img = new FigureView(this, QStringLiteral("Img"));
     Img->setPlace(9930, 0, 1935, 1455);
 
+    // Used only by the figure's Print, which loads the pane's picture into it.
+    auto *ImgPic = new PictureControl(this, QStringLiteral("ImgPic"));
+    ImgPic->setPlace(9330, 7740, 555, 375);
+    ImgPic->setVisible(false);
+
     const struct
     {
         int index;
@@ -63,7 +72,7 @@ void Viewer::createControls()
         {Index, "Index", 0, 7680, 1095, true},        {Back, "Back", 1080, 7680, 1095, true},
         {Next, "Next", 2160, 7680, 1095, true},       {Help, "Help", 5160, 7680, 1095, false},
         {Print, "Print", 7800, 7680, 1095, true},     {Exit, "Exit", 10620, 7680, 1095, true},
-        {PrintFigure, "Print", 9960, 1440, 975, true}, {Zoom, "Zoom", 10920, 1440, 975, true},
+        {Button::PrintFigure, "Print", 9960, 1440, 975, true}, {Zoom, "Zoom", 10920, 1440, 975, true},
     };
     for (const auto &b : buttons) {
         auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(b.index));
@@ -168,9 +177,14 @@ void Viewer::CmdT_Click(int Index)
     case Print:
         PrintHypertext(*this, *alltext1, CommonDialog1);
         break;
+    case Help:
+        frmGuida::instance().ShowModal();
+        break;
+    case Button::PrintFigure:
+        ::PrintFigure(*findChild<PictureControl *>(QStringLiteral("ImgPic")), CommonDialog1, Img->FileName(),
+                      *alltext1);
+        break;
     default:
-        // Help (the guide) and the figure's Print open windows that the reader does not
-        // have yet; Help stays hidden in any case.
         break;
     }
 }
@@ -187,7 +201,7 @@ void Viewer::Apri(const QString &Jump)
 void Viewer::ZoomImmagine()
 {
     Screen::setMousePointer(Screen::vbHourglass);
-    // The zoom window opens on Img->FileName() here once the reader has one.
+    frmImgZoom::instance().ApriForm(Img->FileName());
     Screen::setMousePointer(Screen::vbDefault);
 }
 
@@ -210,7 +224,7 @@ void Viewer::CaricaDocumento(const QString &path)
         alltext1->setWidth(int(Twips::fromPixels(int(ScaleWidth()))));
         Img->setFileName(QString());
         setButtonVisible(Zoom, false);
-        setButtonVisible(PrintFigure, false);
+        setButtonVisible(Button::PrintFigure, false);
     };
     ::CaricaDocumento(*alltext1, path, kRtfDataType, steps);
 }
@@ -335,5 +349,5 @@ void Viewer::showFigure(const QString &path)
     alltext1->setWidth(int(Twips::fromPixels(int(ScaleWidth() - Img->width()))));
     Img->setFileName(path);
     setButtonVisible(Zoom, true);
-    setButtonVisible(PrintFigure, true);
+    setButtonVisible(Button::PrintFigure, true);
 }

@@ -1,5 +1,10 @@
 #include "startup/Indice.h"
 
+#include "indexes/IndexAnim.h"
+#include "indexes/IndexBbl.h"
+#include "indexes/IndexImages.h"
+#include "indexes/IndexTables.h"
+#include "indexes/IndexVideo.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/LineControl.h"
 #include "platform/toolkit/Program.h"
@@ -89,8 +94,22 @@ void Indice::CmdT_Click(int Index)
         break;
     case 2:
         EndProgram();
+    case 4:
+        IndexTables::instance().ShowModal();
+        break;
+    case 5:
+        IndexVideo::instance().ShowModal();
+        break;
+    case 6:
+        IndexAnim::instance().ShowModal();
+        break;
+    case 7:
+        IndexImages::instance().ShowModal();
+        break;
+    case 8:
+        IndexBbl::instance().ShowModal();
+        break;
     default:
-        // The five index windows are wired here as they are built.
         break;
     }
 }

@@ -1,10 +1,8 @@
 #include "platform/picture/FigureView.h"
 
-#include "platform/files/RuntimeError.h"
-#include "platform/files/WindowsPath.h"
+#include "platform/picture/PictureFile.h"
 #include "platform/toolkit/Twips.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,25 +27,9 @@ void FigureView::decode()
 {
     m_shown = QImage();
     update();
-    if (m_fileName.isEmpty() || width() <= 0 || height() <= 0)
+    if (width() <= 0 || height() <= 0)
         return;
-    QString file;
-    try {
-        file = WindowsPath::resolve(m_fileName);
-    } catch (const RuntimeError &) {
-        return;   // a drive that does not answer is a missing picture here
-    }
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(kAllocationLimitMB);
-    const QSize full = reader.size();
-    if (!full.isValid() || full.isEmpty())
-        return;
-    // Decoding straight to the pane's size lets readers that can scale (JPEG) skip the
-    // full-size image; the others scale it down as they read.
-    const QSize fitted = full.scaled(size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-    reader.setScaledSize(fitted);
-    m_shown = reader.read();
+    m_shown = PictureFile::read(m_fileName, kAllocationLimitMB, size());
 }
 
 void FigureView::paintEvent(QPaintEvent *)

@@ -1,0 +1,100 @@
+// The picture control on a large picture (8000 x 6000 by default; MIRVA_BENCH_PICTURE=file
+// gives another): painting the zoom window's view at the smallest, the design and the largest
+// zoom, and the memory that each zoom adds to the decoded picture. Counters: rss_MB is the
+// resident size after painting, peak_rss_MB the process's peak, growth_MB what the zoom's
+// painting added to the peak after the picture was loaded.
+
+#include "platform/picture/PictureControl.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString picturePath()
+{
+    const QByteArray v = qgetenv("MIRVA_BENCH_PICTURE");
+    return v.isEmpty() ? QStringLiteral(MIRVA_BENCH_PICTURE) : QString::fromLocal8Bit(v);
+}
+
+// A field of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+PictureControl &control()
+{
+    static PictureControl *c = [] {
+        auto *made = new PictureControl(nullptr, QStringLiteral("csPicture1"));
+        made->setPlace(0, 1215, 11535, 6135);   // the zoom window's view
+        made->show();
+        made->setPictureFile(picturePath());
+        return made;
+    }();
+    return *c;
+}
+
+// Bar values of the zoom window: 1 (factor 0.1), 10 (1), 100 (10).
+void BM_PaintView(benchmark::State &state)
+{
+    PictureControl &c = control();
+    if (!c.hasPicture()) {
+        state.SkipWithError("the picture could not be read");
+        return;
+    }
+    const double loadedPeak = statusMB("VmHWM");
+    c.setZoomFactor(float(state.range(0)) / 10);
+    QImage view(c.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        c.viewport()->render(&view);
+        benchmark::DoNotOptimize(view.constBits());
+    }
+    state.counters["rss_MB"] = statusMB("VmRSS");
+    state.counters["peak_rss_MB"] = statusMB("VmHWM");
+    state.counters["growth_MB"] = statusMB("VmHWM") - loadedPeak;
+    state.counters["picture_MB"] = double(c.PictureWidth()) * c.PictureHeight() * 4 / (1024 * 1024);
+}
+BENCHMARK(BM_PaintView)->Arg(100)->Arg(10)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Scrolling across the picture at the largest zoom: each step paints a new part.
+void BM_ScrollAtLargestZoom(benchmark::State &state)
+{
+    PictureControl &c = control();
+    c.setZoomFactor(10);
+    QImage view(c.viewport()->size(), QImage::Format_RGB32);
+    int x = 0;
+    for (auto _ : state) {
+        x = (x + 997) % 79000;
+        c.setScrollX(x);
+        c.viewport()->render(&view);
+        benchmark::DoNotOptimize(view.constBits());
+    }
+    state.counters["peak_rss_MB"] = statusMB("VmHWM");
+}
+BENCHMARK(BM_ScrollAtLargestZoom)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const double before = statusMB("VmHWM");
+    control();
+    std::printf("picture loaded: peak %.0f MB (was %.0f MB before loading)\n", statusMB("VmHWM"), before);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,24 @@
+#include "media/FrmPrinting.h"
+
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Screen.h"
+#include "startup/support/AppSupport.h"
+
+FrmPrinting::FrmPrinting()
+{
+    setObjectName(QStringLiteral("FrmPrinting"));
+    setDesignSize(4650, 1230, Frame::None);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
+    setCaption(QStringLiteral("Form1"));
+    Label1 = new Label(this, QStringLiteral("Label1"));
+    Label1->setPlace(240, 390, 4170, 450);
+    Label1->setAlignment(2);
+    Label1->setFontSpec(QStringLiteral("Arial"), 12, true);
+    Label1->setCaption(QStringLiteral("Label1"));
+}
+
+void FrmPrinting::Form_Load()
+{
+    Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
+    Label1->setCaption(isEnglish() ? QStringLiteral("Printing ...") : QStringLiteral("Stampa in Corso ..."));
+}

@@ -1,0 +1,329 @@
+#include "media/frmImgZoom.h"
+
+#include "media/FigurePrinting.h"
+#include "platform/database/Recordset.h"
+#include "platform/files/RuntimeError.h"
+#include "platform/files/WindowsPath.h"
+#include "platform/hyperview/HyperView.h"
+#include "platform/hyperview/HyperViewLibrary.h"
+#include "platform/picture/PictureControl.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/MsgBox.h"
+#include "platform/toolkit/Screen.h"
+#include "platform/toolkit/Twips.h"
+#include "reader/WindowFrame.h"
+#include "reader/support/DocumentLoading.h"
+#include "startup/support/AppSupport.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+enum Button { Print = 0, Exit = 1, Previous = 2, Next = 3 };
+
+constexpr int kDesignZoom = 10;
+constexpr int kEscape = 27;
+constexpr int kSeriesKey = 30000;       // pictures named with 9 characters
+constexpr int kLongNameKey = 300000;    // every other length
+
+const QString kPrecedente = QStringLiteral("Precedente");
+const QString kSuccessiva = QStringLiteral("Successiva");
+
+const QColor kBackColor(235, 216, 199);
+const QColor kLabelText(64, 64, 64);
+
+// The number part of a picture name: from its second character up to its first ".", or to
+// its end when it has none.
+QString numberPart(const QString &name)
+{
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    return name.mid(1, dot < 0 ? -1 : dot - 1);
+}
+
+// The value of the digits that the number part begins with (a language letter after them is
+// not part of it); 0 without a leading digit. A number part has at most nine characters.
+int numberOf(const QString &part)
+{
+    int value = 0;
+    for (QChar c : part) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+int figureKey(const QString &part, bool nineCharacters)
+{
+    return numberOf(part) + (nineCharacters ? kSeriesKey : kLongNameKey);
+}
+
+QString imageNumberText(int key)
+{
+    return QStringLiteral("Image #") + QString::number(key).right(1);
+}
+
+// A single-precision value as the window prints it: no zero before the decimal point and no
+// trailing zeros (.5, 1, 2.5, 10).
+QString printedSingle(float value)
+{
+    QString text = QString::number(double(value), 'g', 7);
+    if (text.startsWith(QLatin1String("0.")))
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+frmImgZoom::frmImgZoom()
+{
+    setObjectName(QStringLiteral("frmImgZoom"));
+    setCaption(QString());
+    setDesignSize(11535, 8025, Frame::None);
+    setBackColor(kBackColor);
+    setScaleMode(ScalePixels);
+    createControls();
+    wireEvents();
+}
+
+frmImgZoom::~frmImgZoom() = default;
+
+void frmImgZoom::createControls()
+{
+    alltext1 = new HyperView(this);
+    alltext1->setObjectName(QStringLiteral("alltext1"));
+    alltext1->setGeometry(Twips::rect(0, 0, 11535, 1215));
+    alltext1->setEnabled(false);
+
+    csPicture1 = new PictureControl(this, QStringLiteral("csPicture1"));
+    csPicture1->setPlace(0, 1215, 11535, 6135);
+
+    ZoomBar = new QScrollBar(Qt::Horizontal, this);
+    ZoomBar->setObjectName(QStringLiteral("ZoomBar"));
+    ZoomBar->setGeometry(Twips::rect(0, 7440, 3615, 495));
+    ZoomBar->setRange(1, 100);
+    ZoomBar->setSingleStep(1);
+    ZoomBar->setPageStep(10);
+    ZoomBar->setValue(kDesignZoom);
+    ZoomBar->setFocusPolicy(Qt::StrongFocus);
+    ZoomBar->setInvertedControls(false);   // the right arrow key zooms in, as the right arrow button
+    ZoomBar->installEventFilter(this);
+
+    const auto infoLabel = [this](const char *name, double top) {
+        auto *label = new Label(this, QString::fromLatin1(name));
+        label->setPlace(3600, top, 1935, 255);
+        label->setBorderStyle(1);
+        label->setBackStyle(1);
+        label->setAlignment(2);
+        label->setFontSpec(QStringLiteral("Arial"), 9.75);
+        label->setForeColor(kLabelText);
+        label->setBackColor(kBackColor);
+        return label;
+    };
+    CurrentImage = infoLabel("CurrentImage", 7440);
+    ShowZoom = infoLabel("ShowZoom", 7680);
+
+    const struct
+    {
+        int index;
+        const char *caption;
+        double left, width;
+    } buttons[] = {{Previous, "Previous Image", 5580, 1995},
+                   {Next, "Next Image", 7620, 1575},
+                   {Print, "Print", 9240, 1095},
+                   {Exit, "Exit", 10320, 1095}};
+    for (const auto &b : buttons) {
+        auto *button = new Label(this, QStringLiteral("cmdT_%1").arg(b.index));
+        button->setCaption(QString::fromLatin1(b.caption));
+        button->setPlace(b.left, 7560, b.width, 375);
+        button->setAlignment(2);
+        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
+        button->setForeColor(palette().color(QPalette::WindowText));
+        cmdT.add(b.index, button);
+    }
+}
+
+void frmImgZoom::wireEvents()
+{
+    on(ZoomBar, &QScrollBar::valueChanged, [this] { ZoomBar_Change(); });
+    for (const auto &[index, button] : cmdT) {
+        const int i = index;
+        on(button, &Label::Click, [this, i] { cmdT_Click(i); });
+        on(button, &Label::MouseMove, [this, i] { cmdT_MouseMove(i); });
+    }
+    on(csPicture1, &PictureControl::MouseDown, [this] { csPicture1_MouseDown(); });
+    on(csPicture1, &PictureControl::MouseMove, [this] { csPicture1_MouseMove(); });
+}
+
+void frmImgZoom::Form_Load()
+{
+    HV_TABLESTATUS(*alltext1, 1);
+    try {
+        m_connection.open();
+        m_connection.rsHotSpot = m_connection.openTable(ContentSchema::HotSpot, ContentSchema::Tag);
+    } catch (const RuntimeError &e) {
+        // ApriForm then finds no row for any picture and unloads the window, so the next
+        // zoom tries the database again.
+        m_connection.close();
+        MsgBox(ErrorMessageText(e.Number(), e.Description()), 0);
+    }
+    CentraForm(*this);
+    ZoomBar_Change();
+    Screen::setMousePointer(Screen::vbDefault);
+}
+
+void frmImgZoom::Form_Unload() { m_connection.close(); }
+
+void frmImgZoom::Form_MouseMove() { m_hover.SpegniPulsanti(); }
+
+void frmImgZoom::csPicture1_MouseMove() { m_hover.SpegniPulsanti(); }
+
+void frmImgZoom::cmdT_MouseMove(int Index) { m_hover.EvidenziaPulsante(Index); }
+
+void frmImgZoom::ApriForm(const QString &NomeImmagine)
+{
+    if (!m_connection.rsHotSpot) {
+        Unload();
+        return;
+    }
+    csPicture1->setPictureFile(NomeImmagine);
+    csPicture1->setZoomFactor(1);
+    csPicture1->Refresh();
+
+    const QString last9 = NomeImmagine.right(9);
+    const QString name = last9.startsWith(QLatin1Char('I')) ? last9 : NomeImmagine.right(10);
+    const QString part = numberPart(name);
+    const QString captionFile = QStringLiteral("D") + part + QStringLiteral(".RTF");
+    const QString captionPath = PathImg + trimBlanks(captionFile);
+    if (WindowsPath::isReadableFile(captionPath))
+        CaricaDocumento(captionPath, kRtfDataType);
+
+    const int key = figureKey(part, captionFile.size() == 9);
+    CurrentImage->setCaption(imageNumberText(key));
+    if (!seekRow(key))
+        return;
+    takeNeighbours();
+    Screen::setMousePointer(Screen::vbDefault);
+    ZoomBar->setFocus();
+    ShowModal();
+}
+
+bool frmImgZoom::seekRow(const QVariant &key)
+{
+    Recordset &rs = *m_connection.rsHotSpot;
+    rs.Seek(QStringLiteral("="), key);
+    return !rs.NoMatch();
+}
+
+// The neighbours of the row just found; a Null or blank name means there is none that way.
+void frmImgZoom::takeNeighbours()
+{
+    const Recordset &rs = *m_connection.rsHotSpot;
+    ImmPrecedente.clear();
+    ImmSuccessiva.clear();
+    cmdT[Next]->setVisible(false);
+    cmdT[Previous]->setVisible(false);
+    const QVariant previous = rs.Fields(kPrecedente);
+    if (!previous.isNull() && !trimBlanks(previous.toString()).isEmpty()) {
+        ImmPrecedente = previous.toString();
+        cmdT[Previous]->setVisible(true);
+    }
+    const QVariant next = rs.Fields(kSuccessiva);
+    if (!next.isNull() && !trimBlanks(next.toString()).isEmpty()) {
+        ImmSuccessiva = next.toString();
+        cmdT[Next]->setVisible(true);
+    }
+}
+
+// The caption strip keeps the caption of the picture that the window opened on.
+void frmImgZoom::showNeighbour(const QString &fileName)
+{
+    csPicture1->setPictureFile(PathImg + fileName);
+    csPicture1->setZoomFactor(1);
+    csPicture1->Refresh();
+    ZoomBar->setValue(kDesignZoom);
+    ZoomBar->update();
+    const int key = figureKey(numberPart(fileName), fileName.size() == 9);
+    Tag = QString::number(key);
+    CurrentImage->setCaption(imageNumberText(key));
+    // A neighbour without a row keeps the old neighbours and buttons.
+    if (!seekRow(Tag))
+        return;
+    takeNeighbours();
+}
+
+void frmImgZoom::cmdT_Click(int Index)
+{
+    switch (Index) {
+    case Print:
+        PrintFigure(*csPicture1, CommonDialog1);
+        break;
+    case Exit:
+        Unload();
+        break;
+    case Previous:
+        showNeighbour(ImmPrecedente);
+        break;
+    case Next:
+        showNeighbour(ImmSuccessiva);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmImgZoom::ZoomBar_Change()
+{
+    const float factor = float(ZoomBar->value()) / 10;
+    csPicture1->setZoomFactor(factor);
+    ShowZoom->setCaption(QStringLiteral(" Zoom Factor: ") + printedSingle(factor));
+}
+
+void frmImgZoom::ZoomBar_KeyDown(int KeyCode)
+{
+    if (KeyCode == kEscape)
+        ZoomBar->setValue(kDesignZoom);
+}
+
+// The pointer tells which ways the zoomed picture can be scrolled; dragging does not pan it,
+// the scroll bars do.
+void frmImgZoom::csPicture1_MouseDown()
+{
+    const float zoom = csPicture1->ZoomFactor();
+    const long W = std::lrint(float(csPicture1->PictureWidth()) * zoom);
+    const long H = std::lrint(float(csPicture1->PictureHeight()) * zoom);
+    const bool wider = W > csPicture1->ViewWidth();
+    const bool taller = H > csPicture1->ViewHeight();
+    if (wider && taller)
+        csPicture1->setPicturePointer(5);
+    else if (taller)
+        csPicture1->setPicturePointer(7);
+    else if (wider)
+        csPicture1->setPicturePointer(9);
+}
+
+void frmImgZoom::CaricaDocumento(const QString &path, int dataType)
+{
+    DocumentLoadSteps steps;
+    steps.enableView = true;
+    ::CaricaDocumento(*alltext1, path, dataType, steps);
+}
+
+bool frmImgZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ZoomBar && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        guard([this] { ZoomBar_KeyDown(kEscape); });
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmImgZoom::paintEvent(QPaintEvent *event)
+{
+    Form::paintEvent(event);
+    paintThinBorder(*this);
+}
