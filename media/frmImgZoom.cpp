@@ -98,8 +98,8 @@ void frmImgZoom::createControls()
     alltext1->setGeometry(Twips::rect(0, 0, 11535, 1215));
     alltext1->setEnabled(false);
 
-    csPicture1 = new PictureControl(this, QStringLiteral("csPicture1"));
-    csPicture1->setPlace(0, 1215, 11535, 6135);
+    Picture1 = new PictureControl(this, QStringLiteral("Picture1"));
+    Picture1->setPlace(0, 1215, 11535, 6135);
 
     ZoomBar = new QScrollBar(Qt::Horizontal, this);
     ZoomBar->setObjectName(QStringLiteral("ZoomBar"));
@@ -154,8 +154,8 @@ void frmImgZoom::wireEvents()
         on(button, &Label::Click, [this, i] { cmdT_Click(i); });
         on(button, &Label::MouseMove, [this, i] { cmdT_MouseMove(i); });
     }
-    on(csPicture1, &PictureControl::MouseDown, [this] { csPicture1_MouseDown(); });
-    on(csPicture1, &PictureControl::MouseMove, [this] { csPicture1_MouseMove(); });
+    on(Picture1, &PictureControl::MouseDown, [this] { Picture1_MouseDown(); });
+    on(Picture1, &PictureControl::MouseMove, [this] { Picture1_MouseMove(); });
 }
 
 void frmImgZoom::Form_Load()
@@ -179,7 +179,7 @@ void frmImgZoom::Form_Unload() { m_connection.close(); }
 
 void frmImgZoom::Form_MouseMove() { m_hover.SpegniPulsanti(); }
 
-void frmImgZoom::csPicture1_MouseMove() { m_hover.SpegniPulsanti(); }
+void frmImgZoom::Picture1_MouseMove() { m_hover.SpegniPulsanti(); }
 
 void frmImgZoom::cmdT_MouseMove(int Index) { m_hover.EvidenziaPulsante(Index); }
 
@@ -189,9 +189,9 @@ void frmImgZoom::ApriForm(const QString &NomeImmagine)
         Unload();
         return;
     }
-    csPicture1->setPictureFile(NomeImmagine);
-    csPicture1->setZoomFactor(1);
-    csPicture1->Refresh();
+    Picture1->setPictureFile(NomeImmagine);
+    Picture1->setZoomFactor(1);
+    Picture1->Refresh();
 
     const QString last9 = NomeImmagine.right(9);
     const QString name = last9.startsWith(QLatin1Char('I')) ? last9 : NomeImmagine.right(10);
@@ -241,9 +241,9 @@ void frmImgZoom::takeNeighbours()
 // The caption strip keeps the caption of the picture that the window opened on.
 void frmImgZoom::showNeighbour(const QString &fileName)
 {
-    csPicture1->setPictureFile(PathImg + fileName);
-    csPicture1->setZoomFactor(1);
-    csPicture1->Refresh();
+    Picture1->setPictureFile(PathImg + fileName);
+    Picture1->setZoomFactor(1);
+    Picture1->Refresh();
     ZoomBar->setValue(kDesignZoom);
     ZoomBar->update();
     const int key = figureKey(numberPart(fileName), fileName.size() == 9);
@@ -259,7 +259,7 @@ void frmImgZoom::cmdT_Click(int Index)
 {
     switch (Index) {
     case Print:
-        PrintFigure(*csPicture1, CommonDialog1);
+        PrintFigure(*Picture1, CommonDialog1);
         break;
     case Exit:
         Unload();
@@ -278,7 +278,7 @@ void frmImgZoom::cmdT_Click(int Index)
 void frmImgZoom::ZoomBar_Change()
 {
     const float factor = float(ZoomBar->value()) / 10;
-    csPicture1->setZoomFactor(factor);
+    Picture1->setZoomFactor(factor);
     ShowZoom->setCaption(QStringLiteral(" Zoom Factor: ") + printedSingle(factor));
 }
 
@@ -290,19 +290,19 @@ void frmImgZoom::ZoomBar_KeyDown(int KeyCode)
 
 // The pointer tells which ways the zoomed picture can be scrolled; dragging does not pan it,
 // the scroll bars do.
-void frmImgZoom::csPicture1_MouseDown()
+void frmImgZoom::Picture1_MouseDown()
 {
-    const float zoom = csPicture1->ZoomFactor();
-    const long W = std::lrint(float(csPicture1->PictureWidth()) * zoom);
-    const long H = std::lrint(float(csPicture1->PictureHeight()) * zoom);
-    const bool wider = W > csPicture1->ViewWidth();
-    const bool taller = H > csPicture1->ViewHeight();
+    const float zoom = Picture1->ZoomFactor();
+    const long W = std::lrint(float(Picture1->PictureWidth()) * zoom);
+    const long H = std::lrint(float(Picture1->PictureHeight()) * zoom);
+    const bool wider = W > Picture1->ViewWidth();
+    const bool taller = H > Picture1->ViewHeight();
     if (wider && taller)
-        csPicture1->setPicturePointer(5);
+        Picture1->setPicturePointer(5);
     else if (taller)
-        csPicture1->setPicturePointer(7);
+        Picture1->setPicturePointer(7);
     else if (wider)
-        csPicture1->setPicturePointer(9);
+        Picture1->setPicturePointer(9);
 }
 
 void frmImgZoom::CaricaDocumento(const QString &path, int dataType)

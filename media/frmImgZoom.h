@@ -33,7 +33,7 @@ public:
 private:
     // Controls.
     HyperView *alltext1 = nullptr;
-    PictureControl *csPicture1 = nullptr;
+    PictureControl *Picture1 = nullptr;
     QScrollBar *ZoomBar = nullptr;
     Label *CurrentImage = nullptr;
     Label *ShowZoom = nullptr;
@@ -55,8 +55,8 @@ private:
     void ZoomBar_KeyDown(int KeyCode);
     void cmdT_Click(int Index);
     void cmdT_MouseMove(int Index);
-    void csPicture1_MouseDown();
-    void csPicture1_MouseMove();
+    void Picture1_MouseDown();
+    void Picture1_MouseMove();
     void CaricaDocumento(const QString &path, int dataType);
 
     // Helpers.

@@ -36,7 +36,7 @@ double statusMB(const char *field)
 PictureControl &control()
 {
     static PictureControl *c = [] {
-        auto *made = new PictureControl(nullptr, QStringLiteral("csPicture1"));
+        auto *made = new PictureControl(nullptr, QStringLiteral("Picture1"));
         made->setPlace(0, 1215, 11535, 6135);   // the zoom window's view
         made->show();
         made->setPictureFile(picturePath());

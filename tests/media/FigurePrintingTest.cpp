@@ -102,7 +102,7 @@ TEST_F(FigurePrintTest, OnePageWithThePictureAtTheChosenScale)
 {
     useOwnPictures();
     writePicture("I0001.BMP", {300, 200});
-    PictureControl control(nullptr, "csPicture1");
+    PictureControl control(nullptr, "Picture1");
     control.setPictureFile("S:\\IMG\\I0001.BMP");
     CommonDialog dialog;
     // Print dots are 1/600 inch: a picture pixel at scale s covers s dots, so s = 600 / ppi.
@@ -134,7 +134,7 @@ TEST_F(FigurePrintTest, PrinterCancelOrScaleExitPrintsNothing)
 {
     useOwnPictures();
     writePicture("I0001.BMP", {300, 200});
-    PictureControl control(nullptr, "csPicture1");
+    PictureControl control(nullptr, "Picture1");
     control.setPictureFile("S:\\IMG\\I0001.BMP");
     CommonDialog dialog;
 

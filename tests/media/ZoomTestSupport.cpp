@@ -58,7 +58,7 @@ void ZoomTest::writePicture(const QString &name, QSize size, Qt::GlobalColor col
     ASSERT_TRUE(image.save(m_config.root() + "/IMG/" + name, format.toLatin1().constData())) << name.toStdString();
 }
 
-PictureControl *picture(Form &form) { return form.findChild<PictureControl *>(QStringLiteral("csPicture1")); }
+PictureControl *picture(Form &form) { return form.findChild<PictureControl *>(QStringLiteral("Picture1")); }
 HyperView *caption(Form &form) { return form.findChild<HyperView *>(QStringLiteral("alltext1")); }
 QScrollBar *zoomBar(Form &form) { return form.findChild<QScrollBar *>(QStringLiteral("ZoomBar")); }
 Label *label(Form &form, const char *name) { return form.findChild<Label *>(QString::fromLatin1(name)); }

@@ -42,7 +42,7 @@ protected:
     QColor shownAt(QPoint at) { return m_control.viewport()->grab().toImage().pixelColor(at); }
 
     TempConfig m_config;
-    PictureControl m_control{nullptr, "csPicture1"};
+    PictureControl m_control{nullptr, "Picture1"};
 };
 
 TEST_F(PictureControlTest, ZoomPaintsThePartInViewAndKeepsTheMiddleInPlace)
