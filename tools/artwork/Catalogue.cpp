@@ -117,15 +117,15 @@ std::vector<PictureSpec> catalogue()
     return list;
 }
 
-QStringList checkOverlays(const PictureSpec &spec)
+QStringList checkOverlays(const PictureSpec &entry)
 {
     QStringList problems;
     const std::vector<PaintedItem> &items = ledger();
-    for (const Overlay &o : spec.overlays) {
+    for (const Overlay &o : entry.overlays) {
         if (o.kind == Kind::KeepFree) {
             for (const PaintedItem &item : items)
                 if (item.isText && item.area.intersects(o.area))
-                    problems << QString("%1: text \"%2\" lies under %3").arg(spec.file, item.what, o.control);
+                    problems << QString("%1: text \"%2\" lies under %3").arg(entry.file, item.what, o.control);
             continue;
         }
         // A hot label is over its item when the item's centre lies in it; the item must not
@@ -136,10 +136,10 @@ QStringList checkOverlays(const PictureSpec &spec)
                 continue;
             found = true;
             if (item.area.left() < o.area.left() - 2 || item.area.right() > o.area.right() + 2)
-                problems << QString("%1: \"%2\" is wider than %3").arg(spec.file, item.what, o.control);
+                problems << QString("%1: \"%2\" is wider than %3").arg(entry.file, item.what, o.control);
         }
         if (!found)
-            problems << QString("%1: %2 lies over no painted item").arg(spec.file, o.control);
+            problems << QString("%1: %2 lies over no painted item").arg(entry.file, o.control);
     }
     return problems;
 }

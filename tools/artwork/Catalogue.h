@@ -34,6 +34,6 @@ std::vector<PictureSpec> catalogue();
 
 // Problems between a picture's overlays and what its painter noted: hot labels over nothing,
 // hot labels that cut through a painted name, painted text under a control.
-QStringList checkOverlays(const PictureSpec &spec);
+QStringList checkOverlays(const PictureSpec &entry);
 
 }

@@ -53,8 +53,8 @@ QString pictureList(const std::vector<art::PictureSpec> &pictures, const std::ve
 QString resourceList(const std::vector<art::PictureSpec> &pictures)
 {
     QString qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/art\">\n";
-    for (const art::PictureSpec &spec : pictures)
-        qrc += QString("    <file>%1</file>\n").arg(spec.file);
+    for (const art::PictureSpec &entry : pictures)
+        qrc += QString("    <file>%1</file>\n").arg(entry.file);
     return qrc + "  </qresource>\n</RCC>\n";
 }
 
@@ -81,18 +81,18 @@ int main(int argc, char **argv)
     const std::vector<art::PictureSpec> pictures = art::catalogue();
     QStringList problems;
     std::vector<QSize> sizes;
-    for (const art::PictureSpec &spec : pictures) {
-        const QImage picture = spec.paint();
+    for (const art::PictureSpec &entry : pictures) {
+        const QImage picture = entry.paint();
         sizes.push_back(picture.size());
-        problems += art::checkOverlays(spec);
-        if (!picture.save(out.filePath(spec.file))) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(spec.file)));
+        problems += art::checkOverlays(entry);
+        if (!picture.save(out.filePath(entry.file))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(entry.file)));
             return 1;
         }
-        if (debug && !spec.overlays.empty())
-            withOverlays(picture, spec.overlays)
-                .save(QDir::temp().filePath(QString(spec.file).replace(".png", "-debug.png")));
-        std::printf("%-24s %4d x %-4d\n", qPrintable(spec.file), picture.width(), picture.height());
+        if (debug && !entry.overlays.empty())
+            withOverlays(picture, entry.overlays)
+                .save(QDir::temp().filePath(QString(entry.file).replace(".png", "-debug.png")));
+        std::printf("%-24s %4d x %-4d\n", qPrintable(entry.file), picture.width(), picture.height());
     }
     if (!writeText(out.filePath("art.qrc"), resourceList(pictures)) ||
         !writeText(out.filePath("NAMES.md"), namesMarkdown()) ||
