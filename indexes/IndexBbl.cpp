@@ -92,28 +92,17 @@ void IndexBbl::createControls()
 
 void IndexBbl::createButtons()
 {
-    const struct
-    {
-        int index;
-        const char *caption;
-        double left, top, width;
-        bool visible;
-    } buttons[] = {
-        {Find, "Find", 10530, 540, 975, true},    {Open, "Open", 7980, 7620, 1095, true},
-        {Exit, "Exit", 10440, 7620, 1095, true},  {Index, "Index", 60, 7620, 1095, false},
-        {Back, "Back", 1080, 7620, 1095, false},  {Next, "Next", 2160, 7620, 1095, false},
-        {Help, "Help", 5160, 7620, 1095, false},  {Print, "Print", 6600, 7620, 1095, false},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(b.index));
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->setPlace(b.left, b.top, b.width, 375);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
-        button->setForeColor(palette().color(QPalette::WindowText));
-        button->setVisible(b.visible);
-        CmdT.add(b.index, button);
-    }
+    createCaptionButtons(this, QStringLiteral("CmdT"), CmdT,
+                         {
+                             {Find, "Find", 10530, 540, 975, 375},
+                             {Open, "Open", 7980, 7620, 1095, 375},
+                             {Exit, "Exit", 10440, 7620, 1095, 375},
+                             {Index, "Index", 60, 7620, 1095, 375, false},
+                             {Back, "Back", 1080, 7620, 1095, 375, false},
+                             {Next, "Next", 2160, 7620, 1095, 375, false},
+                             {Help, "Help", 5160, 7620, 1095, 375, false},
+                             {Print, "Print", 6600, 7620, 1095, 375, false},
+                         });
 }
 
 void IndexBbl::wireEvents()
@@ -122,11 +111,7 @@ void IndexBbl::wireEvents()
     on(DBList1, &BoundList::Click, [this] { DBList1_Click(); });
     on(DBList1, &BoundList::DblClick, [this] { DBList1_DblClick(); });
     on(DBList1, &BoundList::KeyPress, [this](int key) { DBList1_KeyPress(key); });
-    for (const auto &[index, button] : CmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
-    }
+    wireButtons(CmdT, [this](int i) { CmdT_Click(i); }, [this](int i) { CmdT_MouseMove(i); });
 }
 
 void IndexBbl::Form_Load()

@@ -62,37 +62,22 @@ void IndexWindow::createControls()
     alltext1->setGeometry(Twips::rect(place.x(), place.y(), place.width(), place.height()));
 
     const bool tables = m_design.tablesIndex;
-    const struct
-    {
-        int index;
-        const char *caption;
-        double left, top, width;
-        bool visible;
-    } buttons[] = {
-        {Index, "Index", 60, 7200, 1095, false},    {Back, "Back", 1080, 7200, 1095, tables},
-        {Next, "Next", 2160, 7200, 1095, false},    {Help, "Help", 5160, 7200, 1095, false},
-        {Print, "Print", 7800, 7200, 1095, tables}, {Exit, "Exit", 9240, 7200, 1095, true},
-        {Zoom, "Zoom", 11040, 7620, 975, false},    {PrintFigure, "Print", 10080, 7620, 975, false},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(b.index));
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->setPlace(b.left, b.top, b.width, 375);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
-        button->setForeColor(palette().color(QPalette::WindowText));
-        button->setVisible(b.visible);
-        CmdT.add(b.index, button);
-    }
+    createCaptionButtons(this, QStringLiteral("CmdT"), CmdT,
+                         {
+                             {Index, "Index", 60, 7200, 1095, 375, false},
+                             {Back, "Back", 1080, 7200, 1095, 375, tables},
+                             {Next, "Next", 2160, 7200, 1095, 375, false},
+                             {Help, "Help", 5160, 7200, 1095, 375, false},
+                             {Print, "Print", 7800, 7200, 1095, 375, tables},
+                             {Exit, "Exit", 9240, 7200, 1095, 375},
+                             {Zoom, "Zoom", 11040, 7620, 975, 375, false},
+                             {PrintFigure, "Print", 10080, 7620, 975, 375, false},
+                         });
 }
 
 void IndexWindow::wireEvents()
 {
-    for (const auto &[index, button] : CmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
-    }
+    wireButtons(CmdT, [this](int i) { CmdT_Click(i); }, [this](int i) { CmdT_MouseMove(i); });
     on(alltext1, &HyperView::Click, [this] { alltext1_Click(); });
     on(alltext1, &HyperView::MouseMove, [this] { alltext1_MouseMove(); });
 }

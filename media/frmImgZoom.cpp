@@ -126,34 +126,17 @@ void frmImgZoom::createControls()
     CurrentImage = infoLabel("CurrentImage", 7440);
     ShowZoom = infoLabel("ShowZoom", 7680);
 
-    const struct
-    {
-        int index;
-        const char *caption;
-        double left, width;
-    } buttons[] = {{Previous, "Previous Image", 5580, 1995},
-                   {Next, "Next Image", 7620, 1575},
-                   {Print, "Print", 9240, 1095},
-                   {Exit, "Exit", 10320, 1095}};
-    for (const auto &b : buttons) {
-        auto *button = new Label(this, QStringLiteral("cmdT_%1").arg(b.index));
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->setPlace(b.left, 7560, b.width, 375);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
-        button->setForeColor(palette().color(QPalette::WindowText));
-        cmdT.add(b.index, button);
-    }
+    createCaptionButtons(this, QStringLiteral("cmdT"), cmdT,
+                         {{Previous, "Previous Image", 5580, 7560, 1995, 375},
+                          {Next, "Next Image", 7620, 7560, 1575, 375},
+                          {Print, "Print", 9240, 7560, 1095, 375},
+                          {Exit, "Exit", 10320, 7560, 1095, 375}});
 }
 
 void frmImgZoom::wireEvents()
 {
     on(ZoomBar, &QScrollBar::valueChanged, [this] { ZoomBar_Change(); });
-    for (const auto &[index, button] : cmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { cmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { cmdT_MouseMove(i); });
-    }
+    wireButtons(cmdT, [this](int i) { cmdT_Click(i); }, [this](int i) { cmdT_MouseMove(i); });
     on(Picture1, &PictureControl::MouseDown, [this] { Picture1_MouseDown(); });
     on(Picture1, &PictureControl::MouseMove, [this] { Picture1_MouseMove(); });
 }

@@ -49,25 +49,20 @@ void frmVideo::createControls()
     lbl26->setMouseIcon(Artwork::pagesPointer());
     lbl26->setVisible(false);
 
-    const char *captions[] = {"<<", "Stop", "Play", ">>", "Exit"};
-    for (int i = 1; i <= 5; ++i) {
-        auto *button = new Label(this, QStringLiteral("CmdV_%1").arg(i));
-        button->setCaption(QString::fromLatin1(captions[i - 1]));
-        button->setPlace(0, 0, kButtonWidth, kButtonHeight);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
+    // Placed by DimensioniFinestra once the clip's size is known.
+    createCaptionButtons(this, QStringLiteral("CmdV"), CmdV,
+                         {{1, "<<", 0, 0, kButtonWidth, kButtonHeight},
+                          {2, "Stop", 0, 0, kButtonWidth, kButtonHeight},
+                          {3, "Play", 0, 0, kButtonWidth, kButtonHeight},
+                          {4, ">>", 0, 0, kButtonWidth, kButtonHeight},
+                          {5, "Exit", 0, 0, kButtonWidth, kButtonHeight}});
+    for (const auto &[index, button] : CmdV)
         button->setForeColor(QColor(64, 64, 64));
-        CmdV.add(i, button);
-    }
 }
 
 void frmVideo::wireEvents()
 {
-    for (const auto &[index, button] : CmdV) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdV_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdV_MouseMove(i); });
-    }
+    wireButtons(CmdV, [this](int i) { CmdV_Click(i); }, [this](int i) { CmdV_MouseMove(i); });
     on(lbl26, &Label::Click, [this] { lbl26_Click(); });
 }
 

@@ -47,24 +47,10 @@ void PopupDocument::createControls(const PopupDesign &design)
     // Only a load that finds its document enables the view.
     alltext1->setEnabled(false);
 
-    const struct
-    {
-        int index;
-        const char *caption;
-        double left, top;
-        bool visible;
-    } buttons[] = {{0, "Exit", design.exitLeft, design.exitTop, true},
-                   {1, "Print", design.printLeft, design.printTop, design.printVisible}};
-    for (const auto &b : buttons) {
-        auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(b.index));
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->setPlace(b.left, b.top, kButtonWidth, kButtonHeight);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
-        button->setForeColor(palette().color(QPalette::WindowText));
-        button->setVisible(b.visible);
-        CmdT.add(b.index, button);
-    }
+    createCaptionButtons(this, QStringLiteral("CmdT"), CmdT,
+                         {{0, "Exit", design.exitLeft, design.exitTop, kButtonWidth, kButtonHeight},
+                          {1, "Print", design.printLeft, design.printTop, kButtonWidth, kButtonHeight,
+                           design.printVisible}});
 }
 
 void PopupDocument::wireEvents()
@@ -72,11 +58,7 @@ void PopupDocument::wireEvents()
     on(alltext1, &HyperView::Click, [this] { alltext1_Click(); });
     on(alltext1, &HyperView::KeyPress, [this](int KeyAscii) { alltext1_KeyPress(KeyAscii); });
     on(alltext1, &HyperView::MouseMove, [this] { alltext1_MouseMove(); });
-    for (const auto &[index, button] : CmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
-    }
+    wireButtons(CmdT, [this](int i) { CmdT_Click(i); }, [this](int i) { CmdT_MouseMove(i); });
 }
 
 QString PopupDocument::linkNotice()

@@ -62,37 +62,22 @@ void Viewer::createControls()
     ImgPic->setPlace(9330, 7740, 555, 375);
     ImgPic->setVisible(false);
 
-    const struct
-    {
-        int index;
-        const char *caption;
-        double left, top, width;
-        bool visible;
-    } buttons[] = {
-        {Index, "Index", 0, 7680, 1095, true},        {Back, "Back", 1080, 7680, 1095, true},
-        {Next, "Next", 2160, 7680, 1095, true},       {Help, "Help", 5160, 7680, 1095, false},
-        {Print, "Print", 7800, 7680, 1095, true},     {Exit, "Exit", 10620, 7680, 1095, true},
-        {Button::PrintFigure, "Print", 9960, 1440, 975, true}, {Zoom, "Zoom", 10920, 1440, 975, true},
-    };
-    for (const auto &b : buttons) {
-        auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(b.index));
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->setPlace(b.left, b.top, b.width, 375);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
-        button->setForeColor(palette().color(QPalette::WindowText));
-        button->setVisible(b.visible);
-        CmdT.add(b.index, button);
-    }
+    createCaptionButtons(this, QStringLiteral("CmdT"), CmdT,
+                         {
+                             {Index, "Index", 0, 7680, 1095, 375},
+                             {Back, "Back", 1080, 7680, 1095, 375},
+                             {Next, "Next", 2160, 7680, 1095, 375},
+                             {Help, "Help", 5160, 7680, 1095, 375, false},
+                             {Print, "Print", 7800, 7680, 1095, 375},
+                             {Exit, "Exit", 10620, 7680, 1095, 375},
+                             {Button::PrintFigure, "Print", 9960, 1440, 975, 375},
+                             {Zoom, "Zoom", 10920, 1440, 975, 375},
+                         });
 }
 
 void Viewer::wireEvents()
 {
-    for (const auto &[index, button] : CmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
-    }
+    wireButtons(CmdT, [this](int i) { CmdT_Click(i); }, [this](int i) { CmdT_MouseMove(i); });
     on(alltext1, &HyperView::Click, [this] { alltext1_Click(); });
     on(alltext1, &HyperView::MouseMove, [this] { alltext1_MouseMove(); });
     on(Img, &FigureView::MouseMove, [this] { Img_MouseMove(); });

@@ -46,33 +46,20 @@ void frmBiblio::createControls()
     alltext1->setGeometry(Twips::rect(120, 180, 11295, 7215));
     alltext1->setEnabled(false);
 
-    const struct
-    {
-        int index;
-        const char *caption;
-        double left;
-        bool visible;
-    } buttons[] = {{4, "Back", 1500, true}, {5, "Next", 2580, true}, {3, "Full Text", 5520, false},
-                   {2, "Exit", 7740, false}, {0, "Print", 9240, true}, {1, "Exit", 10320, true}};
-    for (const auto &b : buttons) {
-        auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(b.index));
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->setPlace(b.left, 7500, 1095, 375);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
-        button->setForeColor(palette().color(QPalette::WindowText));
-        button->setVisible(b.visible);
-        CmdT.add(b.index, button);
-    }
+    createCaptionButtons(this, QStringLiteral("CmdT"), CmdT,
+                         {
+                             {4, "Back", 1500, 7500, 1095, 375},
+                             {5, "Next", 2580, 7500, 1095, 375},
+                             {3, "Full Text", 5520, 7500, 1095, 375, false},
+                             {2, "Exit", 7740, 7500, 1095, 375, false},
+                             {0, "Print", 9240, 7500, 1095, 375},
+                             {1, "Exit", 10320, 7500, 1095, 375},
+                         });
 }
 
 void frmBiblio::wireEvents()
 {
-    for (const auto &[index, button] : CmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
-    }
+    wireButtons(CmdT, [this](int i) { CmdT_Click(i); }, [this](int i) { CmdT_MouseMove(i); });
     on(alltext1, &HyperView::MouseMove, [this] { alltext1_MouseMove(); });
 }
 

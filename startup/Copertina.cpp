@@ -67,25 +67,15 @@ void Copertina::createControls()
         label->setMouseIcon(hot.target == Target::MainReader ? Artwork::folderPointer() : Artwork::pagesPointer());
         HotLabels.add(hot.number, label);
     }
-    const char *captions[] = {"Previous", "Next", "Exit"};
-    const double lefts[] = {120, 1200, 10680};
-    for (int i = 0; i < 3; ++i) {
-        auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(i));
-        button->setCaption(QString::fromLatin1(captions[i]));
-        button->setPlace(lefts[i], 8520, 1095, 375);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
-        CmdT.add(i, button);
-    }
+    createCaptionButtons(this, QStringLiteral("CmdT"), CmdT,
+                         {{0, "Previous", 120, 8520, 1095, 375},
+                          {1, "Next", 1200, 8520, 1095, 375},
+                          {2, "Exit", 10680, 8520, 1095, 375}});
 }
 
 void Copertina::wireEvents()
 {
-    for (const auto &[index, button] : CmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
-    }
+    wireButtons(CmdT, [this](int i) { CmdT_Click(i); }, [this](int i) { CmdT_MouseMove(i); });
     for (const HotLabel &hot : hotLabels())
         on(HotLabels[hot.number], &Label::Click, [this, &hot] { HotLabel_Click(hot); });
 }

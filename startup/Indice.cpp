@@ -40,35 +40,23 @@ void Indice::createControls()
     for (const auto &l : lines)
         new LineControl(this, QString::fromLatin1(l.name), l.x1, l.y1, l.x2, l.y2);
 
-    const struct
-    {
-        const char *caption;
-        double left, top, width, height, points;
-    } entries[] = {
-        {"Previous", 120, 7860, 1095, 375, 12},      {"Next", 1260, 7860, 1095, 375, 12},
-        {"Exit", 10680, 7860, 1095, 375, 12},        {"Monography", 1680, 4440, 2835, 555, 18},
-        {"Tables", 6540, 2640, 2835, 555, 18},       {"Video Clips", 6540, 3540, 2835, 555, 18},
-        {"Animation 3d", 6540, 4440, 2835, 555, 18}, {"Figures", 6540, 5280, 2835, 555, 18},
-        {"Bibliography", 6540, 6120, 2835, 555, 18},
-    };
-    int index = 0;
-    for (const auto &e : entries) {
-        auto *label = new Label(this, QStringLiteral("CmdT_%1").arg(index));
-        label->setCaption(QString::fromLatin1(e.caption));
-        label->setPlace(e.left, e.top, e.width, e.height);
-        label->setAlignment(2);
-        label->setFontSpec(QStringLiteral("MS Sans Serif"), e.points, true);
-        CmdT.add(index++, label);
-    }
+    createCaptionButtons(this, QStringLiteral("CmdT"), CmdT,
+                         {
+                             {0, "Previous", 120, 7860, 1095, 375},
+                             {1, "Next", 1260, 7860, 1095, 375},
+                             {2, "Exit", 10680, 7860, 1095, 375},
+                             {3, "Monography", 1680, 4440, 2835, 555, true, 18},
+                             {4, "Tables", 6540, 2640, 2835, 555, true, 18},
+                             {5, "Video Clips", 6540, 3540, 2835, 555, true, 18},
+                             {6, "Animation 3d", 6540, 4440, 2835, 555, true, 18},
+                             {7, "Figures", 6540, 5280, 2835, 555, true, 18},
+                             {8, "Bibliography", 6540, 6120, 2835, 555, true, 18},
+                         });
 }
 
 void Indice::wireEvents()
 {
-    for (const auto &[index, button] : CmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
-    }
+    wireButtons(CmdT, [this](int i) { CmdT_Click(i); }, [this](int i) { CmdT_MouseMove(i); });
 }
 
 void Indice::Form_Load() { loadNavigationScreen(*this); }

@@ -47,32 +47,15 @@ void Main::createControls()
     Label8->setAlignment(1);
     Label8->setFontSpec(QStringLiteral("MS Sans Serif"), 13.5, false, true);
 
-    const struct
-    {
-        int index;
-        const char *caption;
-        double left;
-        bool visible;
-    } buttons[] = {{0, "Previous", -60, false}, {1, "Next", 900, true}, {2, "Exit", 10200, true}};
-    for (const auto &b : buttons) {
-        auto *button = new Label(this, QStringLiteral("CmdT_%1").arg(b.index));
-        button->setCaption(QString::fromLatin1(b.caption));
-        button->setPlace(b.left, 8640, 1095, 375);
-        button->setAlignment(2);
-        button->setFontSpec(QStringLiteral("MS Sans Serif"), 12, true);
-        button->setForeColor(palette().color(QPalette::WindowText));
-        button->setVisible(b.visible);
-        CmdT.add(b.index, button);
-    }
+    createCaptionButtons(this, QStringLiteral("CmdT"), CmdT,
+                         {{0, "Previous", -60, 8640, 1095, 375, false},
+                          {1, "Next", 900, 8640, 1095, 375},
+                          {2, "Exit", 10200, 8640, 1095, 375}});
 }
 
 void Main::wireEvents()
 {
-    for (const auto &[index, button] : CmdT) {
-        const int i = index;
-        on(button, &Label::Click, [this, i] { CmdT_Click(i); });
-        on(button, &Label::MouseMove, [this, i] { CmdT_MouseMove(i); });
-    }
+    wireButtons(CmdT, [this](int i) { CmdT_Click(i); }, [this](int i) { CmdT_MouseMove(i); });
     on(Label1, &Label::Click, [this] { Label1_Click(); });
     on(Label2, &Label::Click, [] { frmJump::instance().Apri(QStringLiteral("L1130.RTF")); });
     on(Label3, &Label::Click, [] { frmJump::instance().Apri(QStringLiteral("L1117.RTF")); });

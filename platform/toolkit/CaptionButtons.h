@@ -6,6 +6,23 @@
 #include <algorithm>
 #include <vector>
 
+class QWidget;
+
+// One caption button of a window's design: its index, caption and place in twips.
+struct CaptionButtonDesign
+{
+    int index;
+    const char *caption;
+    double left, top, width, height;
+    bool visible = true;
+    double points = 12;
+};
+
+// A window's caption buttons as the forms design them: transparent labels with a centred
+// caption in "MS Sans Serif" bold, in the window-text colour, named "<arrayName>_<index>".
+void createCaptionButtons(QWidget *window, const QString &arrayName, ControlArray<Label> &buttons,
+                          const std::vector<CaptionButtonDesign> &designs);
+
 // The hover marking of caption buttons. Each window names the indices it covers; the
 // button under the mouse gets a single-line border, every other covered button none.
 class CaptionButtons

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/toolkit/ControlArray.h"
+#include "platform/toolkit/Label.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -87,6 +90,17 @@ protected:
                     handler();
             });
         });
+    }
+
+    // Connects a control array of labels: Click and MouseMove with the index.
+    template <typename Click, typename Move>
+    void wireButtons(const ControlArray<Label> &buttons, Click click, Move move)
+    {
+        for (const auto &[index, button] : buttons) {
+            const int i = index;
+            on(button, &Label::Click, [click, i] { click(i); });
+            on(button, &Label::MouseMove, [move, i] { move(i); });
+        }
     }
 
     // Sets the inner size so that the outer size is the designed one (in twips).
