@@ -124,6 +124,14 @@ std::optional<Kw> keyword(QByteArrayView word)
     return found->second;
 }
 
+// Literal control characters in the text (tabs excepted) are not shown.
+void blankControlCharacters(QString &text)
+{
+    for (QChar &ch : text)
+        if (ch.unicode() < 0x20 && ch != u'\t')
+            ch = QChar(u' ');
+}
+
 struct GroupState {
     Dest dest = Dest::Body;
     RtfCharProps chars;
@@ -188,6 +196,7 @@ private:
         return m_fonts.codePage(font >= 0 ? font : m_defaultFont, m_documentCodePage);
     }
 
+    void finish();
     void pushGroup();
     void popGroup();
     void controlWord(QByteArrayView word, bool hasParam, int param);
@@ -264,6 +273,8 @@ void Reader::read(QByteArrayView input)
         case RtfToken::GroupEnd:
             m_skipChars = 0;
             popGroup();
+            if (depth() == 0)
+                return finish();   // the document's group is closed: what follows is not part of it
             break;
         case RtfToken::ControlWord:
             if (m_skipChars > 0) {
@@ -317,6 +328,11 @@ void Reader::read(QByteArrayView input)
             break;
         }
     }
+    finish();
+}
+
+void Reader::finish()
+{
     // A truncated file: close what is open so that fields and pictures still end.
     while (depth() > 0)
         popGroup();
@@ -708,10 +724,7 @@ void Reader::bytesToBody(QByteArrayView bytes)
     beforeContent(m_paragraphStarted || bytes.count(' ') != bytes.size());
     m_scratch.clear();
     m_codePages.decode(cp, bytes, m_scratch);
-    // Literal control characters in the text (tabs excepted) are not shown.
-    for (QChar &ch : m_scratch)
-        if (ch.unicode() < 0x20 && ch != u'\t')
-            ch = QChar(u' ');
+    blankControlCharacters(m_scratch);
     m_out.appendText(m_scratch, props);
 }
 
@@ -730,6 +743,7 @@ void Reader::flushMultiByte()
         return;
     m_scratch.clear();
     m_codePages.decode(m_multiByteCodePage, m_multiByte, m_scratch);
+    blankControlCharacters(m_scratch);
     m_multiByte.clear();
     m_out.appendText(m_scratch, m_multiByteProps);
 }
