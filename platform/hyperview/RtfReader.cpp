@@ -398,7 +398,8 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
     if (m_star) {
         const bool styleEntry = s.dest == Dest::StyleSheet && (word == "cs" || word == "ds" || word == "ts");
         const bool known = kw && (*kw == Kw::FieldInst || *kw == Kw::ShapePict || *kw == Kw::Pict
-                                  || *kw == Kw::NestTableProps || *kw == Kw::ListTable || *kw == Kw::Numbering);
+                                  || *kw == Kw::NestTableProps || *kw == Kw::ListTable || *kw == Kw::Numbering
+                                  || *kw == Kw::Footnote);
         if (!styleEntry && !known) {
             s.dest = Dest::Skip;
             return;
