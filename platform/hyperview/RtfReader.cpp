@@ -66,7 +66,7 @@ const std::unordered_map<std::string_view, Kw> &keywords()
         {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest}, {"datafield", Kw::SkipDest},
         {"fldtype", Kw::SkipDest}, {"themedata", Kw::SkipDest}, {"colorschememapping", Kw::SkipDest},
         {"latentstyles", Kw::SkipDest}, {"datastore", Kw::SkipDest}, {"shpinst", Kw::SkipDest},
-        {"picprop", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"footnote", Kw::Footnote},
+        {"picprop", Kw::SkipDest}, {"generator", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"footnote", Kw::Footnote},
         {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca}, {"ansicpg", Kw::AnsiCpg},
         {"deff", Kw::DefaultFont}, {"uc", Kw::Uc}, {"u", Kw::Unicode},
         {"par", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab}, {"page", Kw::Page}, {"sect", Kw::Sect},
@@ -211,6 +211,7 @@ private:
     // Blanks before a paragraph's first text do not start it: its label follows them.
     void beforeContent(bool startsParagraph = true);
     void startParagraph();
+    void removeWrittenLabel(int start, int end);
     void listWord(std::optional<Kw> kw, QByteArrayView word, bool hasParam, int param);
     void endParagraph(bool pageBreak = false);
     void startFieldResult();
@@ -763,6 +764,25 @@ void Reader::beforeContent(bool startsParagraph)
 
 // A paragraph's first content: a list paragraph shows the label that its list computes,
 // in place of the one the document wrote; without a known list the written label stays.
+// The written label goes when it is still the last text: only blanks, or the paragraph and
+// cell boundaries that its own \pard put in the wrong place, stand between it and the cursor.
+void Reader::removeWrittenLabel(int start, int end)
+{
+    QTextCursor &c = m_out.cursor();
+    QTextDocument &doc = *c.document();
+    if (start < 0 || start >= end || end > c.position() || doc.findBlock(start) != doc.findBlock(end))
+        return;
+    for (int i = end; i < c.position(); ++i) {
+        const QChar ch = doc.characterAt(i);
+        if (!ch.isSpace() && ch != QChar(0xFDD0) && ch != QChar(0xFDD1))
+            return;
+    }
+    QTextCursor written(&doc);
+    written.setPosition(start);
+    written.setPosition(end, QTextCursor::KeepAnchor);
+    written.removeSelectedText();
+}
+
 void Reader::startParagraph()
 {
     m_paragraphStarted = true;
@@ -772,19 +792,7 @@ void Reader::startParagraph()
     const std::optional<QString> label = m_lists.nextLabel(p.listInstance, p.listLevel, p.legacyNumbering);
     if (!label)
         return;
-    QTextCursor &c = m_out.cursor();
-    if (writtenStart >= 0 && writtenStart < writtenEnd && writtenEnd <= c.position()
-        && c.document()->findBlock(writtenStart) == c.block()) {
-        // Only blanks may stand between the written label and the paragraph's text.
-        QTextCursor written(c.document());
-        written.setPosition(writtenEnd);
-        written.setPosition(c.position(), QTextCursor::KeepAnchor);
-        if (written.selectedText().trimmed().isEmpty()) {
-            written.setPosition(writtenStart);
-            written.setPosition(writtenEnd, QTextCursor::KeepAnchor);
-            written.removeSelectedText();
-        }
-    }
+    removeWrittenLabel(writtenStart, writtenEnd);
     RtfCharProps props = state().chars;
     props.anchor = false;
     m_out.appendText(*label, props);
