@@ -400,7 +400,7 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         const bool styleEntry = s.dest == Dest::StyleSheet && (word == "cs" || word == "ds" || word == "ts");
         const bool known = kw && (*kw == Kw::FieldInst || *kw == Kw::ShapePict || *kw == Kw::Pict
                                   || *kw == Kw::NestTableProps || *kw == Kw::ListTable || *kw == Kw::Numbering
-                                  || *kw == Kw::Footnote);
+                                  || *kw == Kw::Footnote || *kw == Kw::FieldResult);
         if (!styleEntry && !known) {
             s.dest = Dest::Skip;
             return;
