@@ -83,6 +83,8 @@ TEST(RtfReaderCharacters, EscapesCodePagesAndUnicode)
         {"ansicpg 1251", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", u"При"_qs},
         {"font charset over ansicpg", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f1\fcharset161 Arial;}}\f1 \'e1})", u"α"_qs},
         {"double-byte code page", R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 \'82\'a0})", u"あ"_qs},
+        {"mac japanese", R"({\rtf1\mac\ansicpg10001{\fonttbl\f0\fcharset77 Helvetica;\f1\fcharset78 Hira;}\f0 \'a9\f1 \'82\'a0})",
+         u"©あ"_qs},
         {"hebrew, held back by iconv", R"({\rtf1\ansi\ansicpg1255 \'f9\'ec})", u"של"_qs},
         {"symbol font", R"({\rtf1{\fonttbl{\f3\fcharset2 Symbol;}}{\f3 a}b})", u"αb"_qs},
         {"unicode skips one", R"({\rtf1 \u916?x})", u"Δx"_qs},
