@@ -20,7 +20,7 @@ import re
 import subprocess
 import sys
 
-BULLETS = "\u2022\u25e6\u25aa\u25ab\u25a0\u25a1\u25cf\u25cb\u25c6\u2756\u27a2\u2794\u2043\u2013\u2014\u00b7\u00a7\u2713\u2717\u2610o\\-"
+BULLETS = "\u2212\u2022\u25e6\u25aa\u25ab\u25a0\u25a1\u25cf\u25cb\u25c6\u2756\u27a2\u2794\u2043\u2013\u2014\u00b7\u00a7\u2713\u2717\u2610o\\-"
 BULLET_AT_LINE_START = re.compile("^([ \t]*)[" + BULLETS + "\uf000-\uf0ff]([ \t])", re.MULTILINE)
 
 

@@ -82,6 +82,11 @@ QByteArray iconvName(int codePage)
 {
     switch (codePage) {
     case 10000: return "MACINTOSH";
+    // The Mac's East Asian code pages, through the Windows ones that hold them.
+    case 10001: return "CP932";
+    case 10002: return "BIG5";
+    case 10003: return "CP949";
+    case 10008: return "GBK";
     case 936: return "GBK";
     case 950: return "BIG5";
     case 1361: return "JOHAB";
@@ -95,7 +100,7 @@ QByteArray iconvName(int codePage)
 bool multiByte(int codePage)
 {
     return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 || codePage == 1361
-        || codePage == 65001;
+        || codePage == 65001 || codePage == 10001 || codePage == 10002 || codePage == 10003 || codePage == 10008;
 }
 
 } // namespace
@@ -119,6 +124,10 @@ int RtfCodePages::codePageOfCharset(int charset)
     case 0: return 1252;
     case 2: return kSymbol;
     case 77: return 10000;
+    case 78: return 10001;
+    case 79: return 10003;
+    case 80: return 10008;
+    case 81: return 10002;
     case 128: return 932;
     case 129: return 949;
     case 130: return 1361;

@@ -32,6 +32,9 @@ struct RtfParaProps {
     int shading = 0;        // colour index of \cbpat
     bool inTable = false;
     int tableLevel = 1;     // \itap
+    int listInstance = 0;   // \ls; 0 when the paragraph is in no list
+    int listLevel = 0;      // \ilvl
+    int legacyNumbering = 0;   // the paragraph's own {\*\pn ...} numbering, 0 none
     std::shared_ptr<const std::vector<int>> tabs;   // shared between groups until changed
 
     bool sameLayout(const RtfParaProps &o) const

@@ -6,6 +6,7 @@
 #include "RtfField.h"
 #include "RtfFontTable.h"
 #include "RtfFrameObject.h"
+#include "RtfLists.h"
 #include "RtfNotes.h"
 #include "RtfPicture.h"
 #include "RtfStyleSheet.h"
@@ -13,6 +14,7 @@
 #include "RtfTokenizer.h"
 
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -22,11 +24,12 @@
 
 namespace {
 
-enum class Dest : unsigned char { Body, Skip, FontTable, ColorTable, StyleSheet, FieldInst, Picture, Note };
+enum class Dest : unsigned char { Body, Skip, FontTable, ColorTable, StyleSheet, FieldInst, Picture, Note, ListTable, Numbering };
 
 enum class Kw {
     // destinations
     FontTable, ColorTable, StyleSheet, Pict, FieldInst, FieldResult, Field, SkipDest, ShapePict, Footnote, NestTableProps,
+    ListTable, ListText, Numbering,
     // document
     Ansi, Mac, Pc, Pca, AnsiCpg, DefaultFont, Uc, Unicode,
     // characters and breaks
@@ -39,6 +42,7 @@ enum class Kw {
     // paragraph formatting
     Pard, ParStyle, AlignLeft, AlignRight, AlignCenter, AlignJustify, LeftIndent, RightIndent, FirstIndent,
     SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, TabStop, Shading, InTable, TableLevel,
+    ListInstance, ListLevel,
 };
 
 const std::unordered_map<std::string_view, Kw> &keywords()
@@ -50,10 +54,11 @@ const std::unordered_map<std::string_view, Kw> &keywords()
         // Destinations whose content is never shown.
         {"info", Kw::SkipDest}, {"header", Kw::SkipDest}, {"headerl", Kw::SkipDest}, {"headerr", Kw::SkipDest},
         {"headerf", Kw::SkipDest}, {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest},
-        {"footerr", Kw::SkipDest}, {"footerf", Kw::SkipDest}, {"pn", Kw::SkipDest}, {"pntxta", Kw::SkipDest},
-        {"pntxtb", Kw::SkipDest}, {"nonshppict", Kw::SkipDest}, {"objdata", Kw::SkipDest},
+        {"footerr", Kw::SkipDest}, {"footerf", Kw::SkipDest}, {"pn", Kw::Numbering},
+        {"pntext", Kw::ListText}, {"listtext", Kw::ListText}, {"nonshppict", Kw::SkipDest}, {"objdata", Kw::SkipDest},
         {"objclass", Kw::SkipDest}, {"objname", Kw::SkipDest}, {"nesttableprops", Kw::NestTableProps},
-        {"nonesttables", Kw::SkipDest}, {"listtable", Kw::SkipDest}, {"listoverridetable", Kw::SkipDest},
+        {"nonesttables", Kw::SkipDest}, {"listtable", Kw::ListTable}, {"listoverridetable", Kw::ListTable},
+        {"list", Kw::ListTable}, {"listoverride", Kw::ListTable},
         {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest}, {"filetbl", Kw::SkipDest},
         {"pgdsctbl", Kw::SkipDest}, {"xe", Kw::SkipDest}, {"tc", Kw::SkipDest}, {"txe", Kw::SkipDest},
         {"rxe", Kw::SkipDest}, {"annotation", Kw::SkipDest}, {"atnauthor", Kw::SkipDest},
@@ -61,7 +66,7 @@ const std::unordered_map<std::string_view, Kw> &keywords()
         {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest}, {"datafield", Kw::SkipDest},
         {"fldtype", Kw::SkipDest}, {"themedata", Kw::SkipDest}, {"colorschememapping", Kw::SkipDest},
         {"latentstyles", Kw::SkipDest}, {"datastore", Kw::SkipDest}, {"shpinst", Kw::SkipDest},
-        {"picprop", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"footnote", Kw::Footnote},
+        {"picprop", Kw::SkipDest}, {"generator", Kw::SkipDest}, {"blipuid", Kw::SkipDest}, {"footnote", Kw::Footnote},
         {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca}, {"ansicpg", Kw::AnsiCpg},
         {"deff", Kw::DefaultFont}, {"uc", Kw::Uc}, {"u", Kw::Unicode},
         {"par", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab}, {"page", Kw::Page}, {"sect", Kw::Sect},
@@ -83,6 +88,7 @@ const std::unordered_map<std::string_view, Kw> &keywords()
         {"ri", Kw::RightIndent}, {"rin", Kw::RightIndent}, {"fi", Kw::FirstIndent}, {"sb", Kw::SpaceBefore},
         {"sa", Kw::SpaceAfter}, {"sl", Kw::LineSpacing}, {"slmult", Kw::LineMultiple}, {"tx", Kw::TabStop},
         {"tb", Kw::TabStop}, {"cbpat", Kw::Shading}, {"intbl", Kw::InTable}, {"itap", Kw::TableLevel},
+        {"ls", Kw::ListInstance}, {"ilvl", Kw::ListLevel},
     };
     return map;
 }
@@ -118,6 +124,14 @@ std::optional<Kw> keyword(QByteArrayView word)
     return found->second;
 }
 
+// Literal control characters in the text (tabs excepted) are not shown.
+void blankControlCharacters(QString &text)
+{
+    for (QChar &ch : text)
+        if (ch.unicode() < 0x20 && ch != u'\t')
+            ch = QChar(u' ');
+}
+
 struct GroupState {
     Dest dest = Dest::Body;
     RtfCharProps chars;
@@ -126,13 +140,15 @@ struct GroupState {
     // Inside a nested row's properties: its row words must not redefine the outer row.
     // Some writers put the nested cells' text there too, so the text is read.
     bool nestedRowProps = false;
+    // Inside \listtext or \pntext: the label as written, which a computed one replaces.
+    bool listText = false;
 };
 
 // What a group past the depth limit restores when it closes: enough that a
 // destination, a hot spot or hidden text opened inside it does not leak out.
 struct ShallowState {
     Dest dest;
-    bool hidden, anchor;
+    bool hidden, anchor, listText;
     int anchorTag;
 };
 
@@ -160,7 +176,10 @@ class Reader
 public:
     Reader(const RtfLimits &limits, RtfDocument &result)
         : m_limits(limits), m_result(result), m_out(*result.document, m_fonts, m_colors),
-          m_tables(m_out, m_colors)
+          m_tables(m_out, m_colors),
+          m_lists([this](int font, QByteArrayView bytes, QString &out) {
+              m_codePages.decode(m_fonts.codePage(font >= 0 ? font : m_defaultFont, m_documentCodePage), bytes, out);
+          })
     {
         m_stack.reserve(64);
         m_stack.emplace_back();
@@ -177,6 +196,7 @@ private:
         return m_fonts.codePage(font >= 0 ? font : m_defaultFont, m_documentCodePage);
     }
 
+    void finish();
     void pushGroup();
     void popGroup();
     void controlWord(QByteArrayView word, bool hasParam, int param);
@@ -188,7 +208,11 @@ private:
     void bytesToBody(QByteArrayView bytes);
     void charToBody(char16_t c);
     void flushMultiByte();
-    void beforeContent();
+    // Blanks before a paragraph's first text do not start it: its label follows them.
+    void beforeContent(bool startsParagraph = true);
+    void startParagraph();
+    void removeWrittenLabel(int start, int end);
+    void listWord(std::optional<Kw> kw, QByteArrayView word, bool hasParam, int param);
     void endParagraph(bool pageBreak = false);
     void startFieldResult();
     void finishFields();
@@ -212,6 +236,9 @@ private:
     std::vector<ShallowState> m_overflow;   // groups opened past the depth limit
     std::vector<OpenField> m_fields;
     RtfNotes m_notes;
+    RtfLists m_lists;
+    bool m_paragraphStarted = false;
+    int m_writtenLabelStart = -1, m_writtenLabelEnd = -1;   // the last \listtext's characters
     std::optional<OpenNote> m_note;
     int m_markStart = -1, m_markEnd = -1;   // the last note mark, until its note ends
     std::unique_ptr<RtfPicture> m_picture;
@@ -247,6 +274,8 @@ void Reader::read(QByteArrayView input)
         case RtfToken::GroupEnd:
             m_skipChars = 0;
             popGroup();
+            if (depth() == 0)
+                return finish();   // the document's group is closed: what follows is not part of it
             break;
         case RtfToken::ControlWord:
             if (m_skipChars > 0) {
@@ -300,6 +329,11 @@ void Reader::read(QByteArrayView input)
             break;
         }
     }
+    finish();
+}
+
+void Reader::finish()
+{
     // A truncated file: close what is open so that fields and pictures still end.
     while (depth() > 0)
         popGroup();
@@ -312,7 +346,7 @@ void Reader::pushGroup()
 {
     if (int(m_stack.size()) > m_limits.maxGroupDepth) {
         const GroupState &s = state();
-        m_overflow.push_back({s.dest, s.chars.hidden, s.chars.anchor, s.chars.anchorTag});
+        m_overflow.push_back({s.dest, s.chars.hidden, s.chars.anchor, s.listText, s.chars.anchorTag});
         return;
     }
     m_stack.push_back(m_stack.back());
@@ -330,16 +364,26 @@ void Reader::popGroup()
         s.chars.hidden = shallow.hidden;
         s.chars.anchor = shallow.anchor;
         s.chars.anchorTag = shallow.anchorTag;
+        s.listText = shallow.listText;
         finishFields();
         finishNote();
         return;
     }
     if (m_stack.size() == 1)
         return;   // an unbalanced closing brace: reading goes on in the outermost state
-    if (m_stack.back().dest == Dest::Picture && m_stack[m_stack.size() - 2].dest != Dest::Picture) {
-        const GroupState pictureState = m_stack.back();
+    const GroupState &inner = m_stack.back();
+    const GroupState &outer = m_stack[m_stack.size() - 2];
+    if (inner.dest == Dest::Picture && outer.dest != Dest::Picture) {
+        const GroupState pictureState = inner;
         m_stack.pop_back();
         finishPicture(pictureState);
+    } else if (inner.dest == Dest::Numbering && outer.dest != Dest::Numbering) {
+        m_stack.pop_back();
+        state().para.legacyNumbering = m_lists.finishLegacy();
+    } else if (inner.listText && !outer.listText) {
+        m_stack.pop_back();
+        flushMultiByte();
+        m_writtenLabelEnd = m_out.position();
     } else {
         m_stack.pop_back();
     }
@@ -355,7 +399,8 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
     if (m_star) {
         const bool styleEntry = s.dest == Dest::StyleSheet && (word == "cs" || word == "ds" || word == "ts");
         const bool known = kw && (*kw == Kw::FieldInst || *kw == Kw::ShapePict || *kw == Kw::Pict
-                                  || *kw == Kw::NestTableProps);
+                                  || *kw == Kw::NestTableProps || *kw == Kw::ListTable || *kw == Kw::Numbering
+                                  || *kw == Kw::Footnote || *kw == Kw::FieldResult);
         if (!styleEntry && !known) {
             s.dest = Dest::Skip;
             return;
@@ -389,10 +434,17 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         if (kw)
             noteWord(*kw, hasParam, param);
         return;
+    case Dest::ListTable:
+    case Dest::Numbering:
+        listWord(kw, word, hasParam, param);
+        return;
     case Dest::Body:
         break;
     }
-    if (kw)
+    if (kw == Kw::ListTable) {   // a list table, or a list or list instance out of its table
+        s.dest = Dest::ListTable;
+        m_lists.tableWord(word, hasParam, param);
+    } else if (kw)
         bodyWord(*kw, hasParam, param);
     else if (!m_notes.controlWord(word) && !s.nestedRowProps)
         m_tables.controlWord(word, hasParam, param);
@@ -408,6 +460,11 @@ void Reader::bodyWord(Kw kw, bool hasParam, int param)
     case Kw::SkipDest: s.dest = Dest::Skip; return;
     case Kw::ShapePict: return;
     case Kw::NestTableProps: s.nestedRowProps = true; return;
+    case Kw::Numbering: s.dest = Dest::Numbering; return;
+    case Kw::ListText:
+        s.listText = true;
+        m_writtenLabelStart = m_writtenLabelEnd = -1;
+        return;
     case Kw::Pict:
         s.dest = Dest::Picture;
         m_picture = std::make_unique<RtfPicture>(m_limits.maxPictureBytes);
@@ -451,12 +508,14 @@ void Reader::bodyWord(Kw kw, bool hasParam, int param)
             return endParagraph();
         flushMultiByte();
         m_tables.endCell(s.para);
+        m_paragraphStarted = false;
         return;
     case Kw::Row:
         if (s.para.tableLevel > 1)
             return;
         flushMultiByte();
         m_tables.endRow();
+        m_paragraphStarted = false;
         return;
     case Kw::NestCell: endParagraph(); return;
     case Kw::NestRow: return;
@@ -541,6 +600,8 @@ bool Reader::formatWord(Kw kw, bool hasParam, int param)
         p.tableLevel = std::max(param, 0);
         p.inTable = param > 0;
         break;
+    case Kw::ListInstance: p.listInstance = std::max(param, 0); break;
+    case Kw::ListLevel: p.listLevel = std::clamp(param, 0, RtfLists::kLevels - 1); break;
     default:
         return false;
     }
@@ -556,6 +617,26 @@ void Reader::applyStyle(const std::vector<RtfStyleSheet::Word> *words)
         if (const std::optional<Kw> kw = keyword(w.word))
             formatWord(*kw, w.hasParam, w.param);
     m_replaying = false;
+}
+
+// The words of the list table and of a paragraph's {\*\pn ...} numbering.
+void Reader::listWord(std::optional<Kw> kw, QByteArrayView word, bool hasParam, int param)
+{
+    GroupState &s = state();
+    const bool table = s.dest == Dest::ListTable;
+    if (kw == Kw::Uc) {
+        s.uc = std::clamp(param, 0, 16);
+    } else if (kw == Kw::Unicode) {
+        if (hasParam) {
+            const char16_t c = char16_t(param < 0 ? param + 65536 : param);
+            table ? m_lists.tableChar(c) : m_lists.legacyChar(c);
+            m_skipChars = s.uc;
+        }
+    } else if (const char16_t c = kw ? symbolChar(*kw) : 0) {
+        table ? m_lists.tableChar(c) : m_lists.legacyChar(c);
+    } else {
+        table ? m_lists.tableWord(word, hasParam, param) : m_lists.legacyWord(word, hasParam, param);
+    }
 }
 
 void Reader::controlSymbol(char c)
@@ -608,6 +689,12 @@ void Reader::destinationText(QByteArrayView bytes)
         if (!m_fields.empty() && m_fields.back().instruction.size() < m_limits.maxInstructionLength)
             m_codePages.decode(codePage(), bytes, m_fields.back().instruction);
         break;
+    case Dest::ListTable:
+        m_lists.tableText(bytes);
+        break;
+    case Dest::Numbering:
+        m_lists.legacyText(bytes);
+        break;
     case Dest::Note:
         if (!state().chars.hidden) {
             m_scratch.clear();
@@ -636,13 +723,10 @@ void Reader::bytesToBody(QByteArrayView bytes)
         return;
     }
     flushMultiByte();
-    beforeContent();
+    beforeContent(m_paragraphStarted || bytes.count(' ') != bytes.size());
     m_scratch.clear();
     m_codePages.decode(cp, bytes, m_scratch);
-    // Literal control characters in the text (tabs excepted) are not shown.
-    for (QChar &ch : m_scratch)
-        if (ch.unicode() < 0x20 && ch != u'\t')
-            ch = QChar(u' ');
+    blankControlCharacters(m_scratch);
     m_out.appendText(m_scratch, props);
 }
 
@@ -661,14 +745,57 @@ void Reader::flushMultiByte()
         return;
     m_scratch.clear();
     m_codePages.decode(m_multiByteCodePage, m_multiByte, m_scratch);
+    blankControlCharacters(m_scratch);
     m_multiByte.clear();
     m_out.appendText(m_scratch, m_multiByteProps);
 }
 
-void Reader::beforeContent()
+void Reader::beforeContent(bool startsParagraph)
 {
     const RtfParaProps &p = state().para;
     m_tables.beforeContent(p.inTable && p.tableLevel >= 1, p.spaceBefore);
+    if (m_paragraphStarted || !startsParagraph)
+        return;
+    if (!state().listText)
+        startParagraph();
+    else if (m_writtenLabelStart < 0)
+        m_writtenLabelStart = m_out.position();
+}
+
+// A paragraph's first content: a list paragraph shows the label that its list computes,
+// in place of the one the document wrote; without a known list the written label stays.
+// The written label goes when it is still the last text: only blanks, or the paragraph and
+// cell boundaries that its own \pard put in the wrong place, stand between it and the cursor.
+void Reader::removeWrittenLabel(int start, int end)
+{
+    QTextCursor &c = m_out.cursor();
+    QTextDocument &doc = *c.document();
+    if (start < 0 || start >= end || end > c.position() || doc.findBlock(start) != doc.findBlock(end))
+        return;
+    for (int i = end; i < c.position(); ++i) {
+        const QChar ch = doc.characterAt(i);
+        if (!ch.isSpace() && ch != QChar(0xFDD0) && ch != QChar(0xFDD1))
+            return;
+    }
+    QTextCursor written(&doc);
+    written.setPosition(start);
+    written.setPosition(end, QTextCursor::KeepAnchor);
+    written.removeSelectedText();
+}
+
+void Reader::startParagraph()
+{
+    m_paragraphStarted = true;
+    const RtfParaProps &p = state().para;
+    const int writtenStart = std::exchange(m_writtenLabelStart, -1);
+    const int writtenEnd = std::exchange(m_writtenLabelEnd, -1);
+    const std::optional<QString> label = m_lists.nextLabel(p.listInstance, p.listLevel, p.legacyNumbering);
+    if (!label)
+        return;
+    removeWrittenLabel(writtenStart, writtenEnd);
+    RtfCharProps props = state().chars;
+    props.anchor = false;
+    m_out.appendText(*label, props);
 }
 
 void Reader::endParagraph(bool pageBreak)
@@ -678,6 +805,7 @@ void Reader::endParagraph(bool pageBreak)
     flushMultiByte();
     beforeContent();
     m_out.endParagraph(state().para, pageBreak);
+    m_paragraphStarted = false;
 }
 
 void Reader::startFieldResult()

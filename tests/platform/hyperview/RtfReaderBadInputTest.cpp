@@ -25,7 +25,9 @@ TEST(RtfReaderBadInput, ShowsWhatCouldBeRead)
         {"plain UTF-8 text", "caf\xc3\xa9", u"café"_qs},
         {"not quite rtf", "{\\pard hello\\par}", "{\\pard hello\\par}"},
         {"missing closing braces", "{\\rtf1 {\\b bold {\\i more", "bold more"},
-        {"extra closing brace goes on reading", "{\\rtf1 a}} b}", "a b"},
+        // The document is one group: what follows its closing brace is not part of it.
+        {"extra closing brace ends the document", "{\\rtf1 a} b}", "a"},
+        {"bytes after the document", "{\\rtf1 a}\r\n @x \\par{\\b junk}", "a"},
         {"truncated in a control word", "{\\rtf1 text\\par\\pa", "text\n"},
         {"truncated after backslash", "{\\rtf1 text\\", "text"},
         {"truncated hex escape", "{\\rtf1 a\\'4", "a4"},

@@ -83,6 +83,8 @@ TEST(RtfReaderCharacters, EscapesCodePagesAndUnicode)
         {"ansicpg 1251", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", u"При"_qs},
         {"font charset over ansicpg", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f1\fcharset161 Arial;}}\f1 \'e1})", u"α"_qs},
         {"double-byte code page", R"({\rtf1\ansi{\fonttbl{\f0\fcharset128 MS Mincho;}}\f0 \'82\'a0})", u"あ"_qs},
+        {"mac japanese", R"({\rtf1\mac\ansicpg10001{\fonttbl\f0\fcharset77 Helvetica;\f1\fcharset78 Hira;}\f0 \'a9\f1 \'82\'a0})",
+         u"©あ"_qs},
         {"hebrew, held back by iconv", R"({\rtf1\ansi\ansicpg1255 \'f9\'ec})", u"של"_qs},
         {"symbol font", R"({\rtf1{\fonttbl{\f3\fcharset2 Symbol;}}{\f3 a}b})", u"αb"_qs},
         {"unicode skips one", R"({\rtf1 \u916?x})", u"Δx"_qs},
@@ -100,7 +102,10 @@ TEST(RtfReaderCharacters, EscapesCodePagesAndUnicode)
         {"info and headers skipped", R"({\rtf1{\info{\title T}}{\header H}{\*\unknown U}body})", u"body"_qs},
         {"unknown word keeps text", R"({\rtf1 \foo a\bar7 b})", u"ab"_qs},
         {"star inside a group is not a destination", R"({\rtf1{\b\*\cs7 kept}})", u"kept"_qs},
-        {"list text as written", R"({\rtf1{\*\pn\pnlvlblt{\pntxtb x}}{\pntext 1.\tab}Item})", u"1.\tItem"_qs},
+        {"list text as written", R"({\rtf1{\pntext 1.\tab}Item})", u"1.\tItem"_qs},
+        {"starred field result", R"({\rtf1{\field{\*\fldinst PAGE}{\*\fldrslt 3}}})", u"3"_qs},
+        {"generator skipped unstarred", R"({\rtf1{\generator Writer 1.0;}body})", u"body"_qs},
+        {"control byte in double-byte text", "{\\rtf1\\ansicpg932 \\'82\\'a0\x01}", u"\u3042 "_qs},
         {"shppict over nonshppict", R"({\rtf1 a{\*\shppict{\pict\pngblip 00}}{\nonshppict{\pict\wmetafile8 00}}b})",
          u"a\ufffcb"_qs},
     };
@@ -207,7 +212,7 @@ TEST(RtfReaderNotes, MarksAreNumberedAndCarryTheNoteText)
 {
     const RtfDocument doc = RtfReader::read(
         R"({\rtf1\aftnnruc One{\super\chftn}{\footnote\pard{\super\chftn} First \u8212?note\par more}.)"
-        R"( Two{\super\chftn}{\footnote{\super\chftn}{\v hidden} Second}.)"
+        R"( Two{\super\chftn}{\*\footnote{\super\chftn}{\v hidden} Second}.)"
         R"( End{\super\chftn}{\footnote\ftnalt{\super\chftn} Last}.})");
     EXPECT_EQ(doc.document->toPlainText(), "One1. Two2. EndI.");
     EXPECT_EQ(formatOf(doc, "1").toolTip(), QString::fromUtf8("First \u2014note\nmore"));
@@ -238,4 +243,72 @@ TEST(RtfReaderPictures, DrawnPicturesAndFramesOfTheDeclaredSize)
     EXPECT_EQ(shown.pixelColor(1, 1), QColor(Qt::red));
     // The metafile and the broken PNG are not drawn here: frames hold their place.
     EXPECT_EQ(doc.document->characterCount(), 4);
+}
+
+namespace {
+// List 1 numbers "1." then "a)" then "1.1.", list 2 is a bullet list followed by a space,
+// list 3 has no number and nothing after it; \ls4 is list 1 starting at 5.
+const QByteArray kListTables = R"({\*\listtable)"
+    R"({\list{\listlevel\levelnfc0\levelstartat1{\leveltext\'02\'00.;}{\levelnumbers\'01;}})"
+    R"({\listlevel\levelnfc4\levelstartat1{\leveltext\'02\'01);}{\levelnumbers\'01;}})"
+    R"({\listlevel\levelnfc2\levelstartat1{\leveltext\'04\'00.\'02.;}{\levelnumbers\'01\'03;}}\listid10})"
+    R"({\list{\listlevel\levelnfc23\levelfollow1{\leveltext\'01\u8226 ?;}{\levelnumbers;}}\listid20})"
+    R"({\list{\listlevel\levelnfc255\levelfollow2{\leveltext\'00;}{\levelnumbers;}}\listid30}})"
+    R"({\*\listoverridetable{\listoverride\listid10\ls1}{\listoverride\listid20\ls2}{\listoverride\listid30\ls3})"
+    R"({\listoverride\listid10\listoverridecount1{\lfolevel\listoverridestartat\levelstartat5}\ls4}})";
+
+QString listDocumentText(const QByteArray &body)
+{
+    return RtfReader::read("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Symbol;}}" + kListTables + body + "}")
+        .document->toPlainText()
+        .trimmed();
+}
+} // namespace
+
+TEST(RtfReaderLists, LabelsComeFromTheListDefinition)
+{
+    const struct {
+        const char *name;
+        QByteArray body;
+        QString text;
+    } cases[] = {
+        {"levels count and restart", R"(\pard\ls1 A\par\ls1\ilvl1 B\par C\par\pard\ls1 D\par\ilvl1\ls1 E)",
+         u"1.\tA\na)\tB\nb)\tC\n2.\tD\na)\tE"_qs},
+        {"placeholders of outer levels", R"(\pard\ls1 A\par\ilvl2 B\par C)", u"1.\tA\n1.i.\tB\n1.ii.\tC"_qs},
+        {"written label replaced", R"({\listtext 7.\tab}\pard\ls1 A\par{\listtext 8.\tab} B)", u"1.\tA\n2.\t B"_qs},
+        {"unknown list keeps the written label", R"({\listtext 7.\tab}\pard\ls9 A)", u"7.\tA"_qs},
+        {"no list, no label", R"(\pard A\par\ls0 B)", u"A\nB"_qs},
+        {"bullet and space", R"(\pard\ls2 A\par B)", u"\u2022 A\n\u2022 B"_qs},
+        {"no number, nothing after", R"({\listtext x\tab}\pard\ls3 A)", u"A"_qs},
+        {"instance starting elsewhere", R"(\pard\ls4 A\par\pard\ls4 B)", u"5.\tA\n6.\tB"_qs},
+        {"instances count apart", R"(\pard\ls1 A\par\pard\ls4 B\par\pard\ls1 C)", u"1.\tA\n5.\tB\n2.\tC"_qs},
+        {"empty list paragraph", R"(\pard\ls1\par\pard\ls1 B)", u"1.\t\n2.\tB"_qs},
+        {"label in a table cell", R"(\trowd\cellx2000{\listtext\pard 1.\tab}\pard\intbl\ls1 A\cell\row)", u"1.\tA"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listDocumentText(c.body), c.text);
+    }
+}
+
+TEST(RtfReaderLists, ParagraphNumberingOfOlderFiles)
+{
+    const struct {
+        const char *name;
+        QByteArray body;
+        QString text;
+    } cases[] = {
+        {"numbers go on until a plain paragraph",
+         R"({\*\pn\pnlvlbody\pndec\pnstart3{\pntxta .}}A\par B\par\pard C\par{\*\pn\pnlvlbody\pnucrm\pnstart1{\pntxtb (}{\pntxta )}}D)",
+         u"3.\tA\n4.\tB\nC\n(I)\tD"_qs},
+        {"written label replaced", R"({\pntext\f1 1.\tab}{\*\pn\pnlvlbody\pnlcltr\pnstart1{\pntxta .}}A)", u"a.\tA"_qs},
+        {"bullet in the symbol font", R"({\*\pn\pnlvlblt\pnf1{\pntxtb \'b7}}A)", u"\u2022\tA"_qs},
+        {"a bullet is one sign", R"({\*\pn\pnlvlblt{\pntxtb a.}}A)", u"\u2022\tA"_qs},
+        {"continued paragraph has no number", R"({\*\pn\pnlvlcont}A)", u"A"_qs},
+        {"list instance wins", "{\\*\\pn\\pnlvlblt{\\pntxtb x}}\\ls1 A", u"1.\tA"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listDocumentText(c.body), c.text);
+    }
 }
