@@ -14,6 +14,7 @@
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
+constexpr int kDefaultTabTwips = 720;
 double px(int twips) { return twips / kTwipsPerPixel; }
 }
 
@@ -23,6 +24,10 @@ RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument &document, const RtfFontTab
 {
     // Inside an edit block a cursor does not lay out its block after every insertion.
     m_cursor.beginEditBlock();
+    // Tabs without stops of their own go to the next half inch, as in word processors.
+    QTextOption option = m_document.defaultTextOption();
+    option.setTabStopDistance(px(kDefaultTabTwips));
+    m_document.setDefaultTextOption(option);
 }
 
 void RtfDocumentBuilder::finish()
@@ -182,10 +187,22 @@ QTextBlockFormat RtfDocumentBuilder::blockFormat(const RtfParaProps &para) const
         else
             f.setLineHeight(std::min(px(-para.lineSpacing), 500.0), QTextBlockFormat::FixedHeight);
     }
-    if (para.tabs && !para.tabs->empty()) {
-        QList<QTextOption::Tab> tabs;
-        for (int t : *para.tabs)
-            tabs.append(QTextOption::Tab(px(t), QTextOption::LeftTab));
+    // Word processors measure tab stops from the page's text margin; the layout measures them
+    // from where the first line starts (the left indent plus the first-line indent).
+    const int lineStart = para.leftIndent + para.firstIndent;
+    static const std::vector<int> kNoStops;
+    const std::vector<int> &stops = para.tabs ? *para.tabs : kNoStops;
+    QList<QTextOption::Tab> tabs;
+    for (int t : stops)
+        if (t > lineStart)
+            tabs.append(QTextOption::Tab(px(t - lineStart), QTextOption::LeftTab));
+    // A hanging indent is a tab stop of its own: the tab after a list label goes to it.
+    if (para.firstIndent < 0
+        && std::none_of(stops.begin(), stops.end(), [&](int t) { return t > lineStart && t < para.leftIndent; }))
+        tabs.append(QTextOption::Tab(px(-para.firstIndent), QTextOption::LeftTab));
+    if (!tabs.isEmpty()) {
+        std::sort(tabs.begin(), tabs.end(),
+                  [](const QTextOption::Tab &a, const QTextOption::Tab &b) { return a.position < b.position; });
         f.setTabPositions(tabs);
     }
     const QColor shading = m_colors.color(para.shading);
