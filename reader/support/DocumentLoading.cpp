@@ -37,33 +37,31 @@ void CaricaDocumento(HyperView &view, const QString &path, int dataType, const D
 
     Screen::setMousePointer(Screen::vbHourglass);
     view.hide();
-    const int writeProtect = view.WriteProtect();
-    // Whatever happens in the load, the view shows again with its protection and the
-    // pointer is normal; an error still goes on to the caller.
-    auto restore = qScopeGuard([&] {
-        view.setWriteProtect(writeProtect);
-        view.show();
-        Screen::setMousePointer(Screen::vbDefault);
-    });
-    view.setWriteProtect(2);
-    view.setFontTableSize(0);
-    view.ClearAll();
     {
-        // Held open for reading while the view loads it, as a disc drive would be.
-        QFile held(file);
-        if (!held.open(QIODevice::ReadOnly))
-            throw RuntimeError(75, QStringLiteral("Path/File access error"));
-        view.setFileName(file);
-        view.setDataType(dataType);
-        view.setFileLoad(2);
+        const int writeProtect = view.WriteProtect();
+        // Whether the load succeeds or throws, the view shows again with its protection and
+        // the pointer is normal; an error still goes on to the caller.
+        const auto restore = qScopeGuard([&] {
+            view.setWriteProtect(writeProtect);
+            view.show();
+            Screen::setMousePointer(Screen::vbDefault);
+        });
+        view.setWriteProtect(2);
+        view.setFontTableSize(0);
+        view.ClearAll();
+        {
+            // Held open for reading while the view loads it, as a disc drive would be.
+            QFile held(file);
+            if (!held.open(QIODevice::ReadOnly))
+                throw RuntimeError(75, QStringLiteral("Path/File access error"));
+            view.setFileName(file);
+            view.setDataType(dataType);
+            view.setFileLoad(2);
+        }
+        if (steps.afterFileLoad)
+            steps.afterFileLoad();
+        view.setSelect(false);
     }
-    if (steps.afterFileLoad)
-        steps.afterFileLoad();
-    view.setSelect(false);
-    restore.dismiss();
-    view.setWriteProtect(writeProtect);
-    view.show();
-    Screen::setMousePointer(Screen::vbDefault);
     if (steps.enableView)
         view.setEnabled(true);
 }
