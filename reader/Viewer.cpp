@@ -58,7 +58,7 @@ void Viewer::createControls()
     Img->setPlace(9930, 0, 1935, 1455);
 
     // Used only by the figure's Print, which loads the pane's picture into it.
-    auto *ImgPic = new PictureControl(this, QStringLiteral("ImgPic"));
+    ImgPic = new PictureControl(this, QStringLiteral("ImgPic"));
     ImgPic->setPlace(9330, 7740, 555, 375);
     ImgPic->setVisible(false);
 
@@ -166,8 +166,7 @@ void Viewer::CmdT_Click(int Index)
         frmGuida::instance().ShowModal();
         break;
     case Button::PrintFigure:
-        ::PrintFigure(*findChild<PictureControl *>(QStringLiteral("ImgPic")), CommonDialog1, Img->FileName(),
-                      *alltext1);
+        ::PrintFigure(*ImgPic, CommonDialog1, Img->FileName(), *alltext1);
         break;
     default:
         break;
@@ -202,6 +201,13 @@ QString Viewer::readingPosition() const
 
 void Viewer::setButtonVisible(int index, bool visible) { CmdT[index]->setVisible(visible); }
 
+void Viewer::setReadingButtons(bool back, bool next, bool index)
+{
+    setButtonVisible(Back, back);
+    setButtonVisible(Next, next);
+    setButtonVisible(Index, index);
+}
+
 void Viewer::CaricaDocumento(const QString &path)
 {
     DocumentLoadSteps steps;
@@ -234,21 +240,16 @@ void Viewer::CheckPulsanti()
     Recordset &rs = rsTesti();
     if (!rs.Bof()) {
         rs.MovePrevious();
-        for (int index : {Back, Next, Index})
-            setButtonVisible(index, true);
+        setReadingButtons(true, true, true);
     }
     if (rs.Bof() || HistoryPos == 1) {
-        setButtonVisible(Back, false);
-        setButtonVisible(Next, true);
-        setButtonVisible(Index, true);
+        setReadingButtons(false, true, true);
         rs.MoveFirst();
         return;
     }
     rs.MoveNext();
     if (rs.Eof()) {
-        setButtonVisible(Back, true);
-        setButtonVisible(Next, false);
-        setButtonVisible(Index, true);
+        setReadingButtons(true, false, true);
         rs.MoveLast();
     }
 }
@@ -261,9 +262,7 @@ void Viewer::CheckPulsantiNext()
         rs.MovePrevious();
         return;
     }
-    setButtonVisible(Back, true);
-    setButtonVisible(Next, false);
-    setButtonVisible(Index, true);
+    setReadingButtons(true, false, true);
     rs.MoveLast();
 }
 

@@ -14,6 +14,7 @@
 class FigureView;
 class HyperView;
 class Label;
+class PictureControl;
 
 // The reader: one chapter at a time with a figure pane beside it, a history for Back and
 // the reading order of Testi for Next. Shown modally as the main reader (the contents
@@ -45,6 +46,7 @@ private:
     // Controls.
     HyperView *alltext1 = nullptr;
     FigureView *Img = nullptr;
+    PictureControl *ImgPic = nullptr;   // hidden; used only by the figure's Print
     CommonDialog CommonDialog1;
     ControlArray<Label> CmdT;
     CaptionButtons m_hover{CmdT, {1, 2, 3, 4, 5, 6, 7, 10}};
@@ -80,4 +82,5 @@ private:
     void followChapter(const QString &name);
     void showFigure(const QString &path);
     void setButtonVisible(int index, bool visible);
+    void setReadingButtons(bool back, bool next, bool index);
 };
