@@ -139,6 +139,12 @@ double PopupDocument::heightOf(const QWidget &control) { return Twips::fromPixel
 
 void PopupDocument::setTopOf(QWidget &control, double top) { control.move(control.x(), Twips::toPixels(top)); }
 
+void PopupDocument::setCaptionButtonsTop(double top)
+{
+    setTopOf(*CmdT[0], top);
+    setTopOf(*CmdT[1], top);
+}
+
 void PopupDocument::makeOpaque(Label &label, const QColor &color)
 {
     label.setBackStyle(1);

@@ -51,6 +51,8 @@ protected:
     static double topOf(const QWidget &control);
     static double heightOf(const QWidget &control);
     static void setTopOf(QWidget &control, double top);
+    // Exit and Print always move together.
+    void setCaptionButtonsTop(double top);
     static void makeOpaque(Label &label, const QColor &color);
 
     // Controls shared by the three windows.

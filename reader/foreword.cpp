@@ -86,15 +86,13 @@ void foreword::fitWindow()
     const double P2 = heightOf(*Picture2);
     if (V + T + h + h + P2 / 2 > S) {
         setFormHeight(S);
-        setTopOf(*CmdT[0], Height() - h - h / 2);
-        setTopOf(*CmdT[1], Height() - h - h / 2);
+        setCaptionButtonsTop(Height() - h - h / 2);
         setSignatureTop(Height() - h - h / 2 - P2);
         alltext1->setHeight(int(Height() - h - h / 2 - P1 - P2));
     } else {
         alltext1->setHeight(int(D));
         setSignatureTop(T + alltext1->Height());
-        setTopOf(*CmdT[0], T + alltext1->Height() + P2);
-        setTopOf(*CmdT[1], T + alltext1->Height() + P2);
+        setCaptionButtonsTop(T + alltext1->Height() + P2);
         setFormHeight(T + alltext1->Height() + P2 + h + h / 2);
     }
     CentraForm(*this);

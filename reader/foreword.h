@@ -24,8 +24,6 @@ private:
     ImageBox *Picture2 = nullptr;
     QPushButton *Command1 = nullptr;
 
-    // Event handlers.
-
     // Helpers.
     void createControls();
     void wireEvents();

@@ -75,14 +75,12 @@ void frmJump::fitWindow()
     const double T = alltext1->Top();
     if (D + h + h / 2 > S) {
         setFormHeight(S);
-        setTopOf(*CmdT[0], Height() - h - h / 2);
-        setTopOf(*CmdT[1], Height() - h - h / 2);
+        setCaptionButtonsTop(Height() - h - h / 2);
         setTopOf(*lblVelsino, topOf(*CmdT[1]));
         alltext1->setHeight(int(Height() - h - h / 2 - T));
     } else {
         alltext1->setHeight(int(D));
-        setTopOf(*CmdT[0], T + alltext1->Height());
-        setTopOf(*CmdT[1], T + alltext1->Height());
+        setCaptionButtonsTop(T + alltext1->Height());
         setTopOf(*lblVelsino, topOf(*CmdT[1]));
         setFormHeight(T + alltext1->Height() + h + h / 2);
     }
