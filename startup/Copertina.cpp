@@ -117,7 +117,7 @@ void Copertina::HotLabel_Click(const HotLabel &hot)
         Viewer::instance().Apri(QString::fromLatin1(hot.name));
         break;
     case Target::Sponsor:
-        ApriDocumento(trimBlanks(sponsorAddress()));
+        ApriDocumento(sponsorAddress());
         break;
     case Target::Video:
         frmVideo::instance().ApriForm(QString::fromLatin1(hot.name));

@@ -59,7 +59,7 @@ void frmAutori::wireEvents()
 
 void frmAutori::Form_Load()
 {
-    Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
+    CentraForm(*this);
     // Designed maximised. A move ends a maximised state, so the window is maximised after
     // centring: the centred place is where it comes back to when restored.
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -46,7 +46,8 @@ void ImpostaLingua(const QString &language);
 void CentraForm(Form &form);
 
 // The sponsor's web address that the title and cover screens open: key "SPONSOR" of section
-// "MIRVA" in the settings file, "www.mirva-sponsor.example" when the key is not there.
+// "MIRVA" in the settings file, "www.mirva-sponsor.example" when the key is not there;
+// leading and trailing blanks removed.
 QString sponsorAddress();
 
 // The first three steps of the title and index screens' loading: English texts, letter "E",

@@ -4,7 +4,6 @@
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
-#include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "startup/support/AppSupport.h"
 
@@ -50,7 +49,7 @@ void frmCD::Form_Load()
     }
     CmdUscita->setText(CapExit);
     CmdOk->setText(CapConfirm);
-    Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
+    CentraForm(*this);
     fillDriveList();
 }
 
