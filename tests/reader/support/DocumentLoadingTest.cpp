@@ -1,3 +1,4 @@
+#include "platform/files/RuntimeError.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/CommonDialog.h"
 #include "platform/toolkit/Screen.h"
@@ -68,6 +69,23 @@ TEST_F(DocumentLoading, RestoresWriteProtectionAndRunsTheWindowsSteps)
     EXPECT_EQ(protectionDuringLoad, 2);   // protected while the document goes in
     EXPECT_EQ(m_view.WriteProtect(), 1);
     EXPECT_TRUE(m_view.Enabled());
+    EXPECT_EQ(Screen::MousePointer(), Screen::vbDefault);
+}
+
+TEST_F(DocumentLoading, AFailingLoadStillShowsTheViewProtectedAndPassesTheError)
+{
+    m_view.setWriteProtect(1);
+    m_view.setEnabled(false);
+    const auto fail = [] { throw RuntimeError(7, QStringLiteral("Out of memory")); };
+    try {
+        CaricaDocumento(m_view, m_config.root() + "/DOC/L1115.RTF", kRtfDataType, {{}, fail, true});
+        ADD_FAILURE() << "the error did not reach the caller";
+    } catch (const RuntimeError &e) {
+        EXPECT_EQ(e.Number(), 7);
+    }
+    EXPECT_TRUE(m_view.Visible());
+    EXPECT_EQ(m_view.WriteProtect(), 1);
+    EXPECT_FALSE(m_view.Enabled());
     EXPECT_EQ(Screen::MousePointer(), Screen::vbDefault);
 }
 
