@@ -37,7 +37,6 @@ IndexBbl::IndexBbl()
     setObjectName(QStringLiteral("IndexBbl"));
     setCaption(QString());
     setDesignSize(11670, 8085, Frame::None);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setBackColor(QColor(235, 216, 199));
     Data1.setExclusive(false);
     Data1.setReadOnly(true);

@@ -40,7 +40,6 @@ IndexWindow::IndexWindow(IndexDesign design) : m_design(std::move(design)), m_ho
     setObjectName(m_design.name);
     setCaption(QString());
     setDesignSize(10455, 7695, Frame::None);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setBackColor(QColor(235, 216, 199));
     createControls();
     wireEvents();

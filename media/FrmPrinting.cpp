@@ -1,7 +1,6 @@
 #include "media/FrmPrinting.h"
 
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/Screen.h"
 #include "startup/support/AppSupport.h"
 
 FrmPrinting::FrmPrinting()
@@ -19,6 +18,6 @@ FrmPrinting::FrmPrinting()
 
 void FrmPrinting::Form_Load()
 {
-    Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
+    CentraForm(*this);
     Label1->setCaption(isEnglish() ? QStringLiteral("Printing ...") : QStringLiteral("Stampa in Corso ..."));
 }

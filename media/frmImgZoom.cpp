@@ -19,6 +19,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -43,25 +44,33 @@ QString numberPart(const QString &name)
     return name.mid(1, dot < 0 ? -1 : dot - 1);
 }
 
+// A neighbour's name comes from the database and may hold more digits than a key can: far
+// past any key the value keeps only its last digit, which numbers the image, and stays out
+// of every key's range instead of overflowing.
+constexpr qint64 kBeyondAnyKey = 1'000'000'000'000;
+
 // The value of the digits that the number part begins with (a language letter after them is
-// not part of it); 0 without a leading digit. A number part has at most nine characters.
-int numberOf(const QString &part)
+// not part of it); 0 without a leading digit.
+qint64 numberOf(const QString &part)
 {
-    int value = 0;
+    qint64 value = 0;
     for (QChar c : part) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             break;
-        value = value * 10 + (c.unicode() - '0');
+        const int digit = c.unicode() - '0';
+        value = value * 10 + digit;
+        if (value >= kBeyondAnyKey)
+            value = kBeyondAnyKey + digit;
     }
     return value;
 }
 
-int figureKey(const QString &part, bool nineCharacters)
+qint64 figureKey(const QString &part, bool nineCharacters)
 {
     return numberOf(part) + (nineCharacters ? kSeriesKey : kLongNameKey);
 }
 
-QString imageNumberText(int key)
+QString imageNumberText(qint64 key)
 {
     return QStringLiteral("Image #") + QString::number(key).right(1);
 }
@@ -184,7 +193,7 @@ void frmImgZoom::ApriForm(const QString &NomeImmagine)
     if (WindowsPath::isReadableFile(captionPath))
         CaricaDocumento(captionPath, kRtfDataType);
 
-    const int key = figureKey(part, captionFile.size() == 9);
+    const qint64 key = figureKey(part, captionFile.size() == 9);
     CurrentImage->setCaption(imageNumberText(key));
     if (!seekRow(key))
         return;
@@ -194,10 +203,13 @@ void frmImgZoom::ApriForm(const QString &NomeImmagine)
     ShowModal();
 }
 
-bool frmImgZoom::seekRow(const QVariant &key)
+// A key beyond the range of field Tag has no row.
+bool frmImgZoom::seekRow(qint64 key)
 {
+    if (key > std::numeric_limits<qint32>::max())
+        return false;
     Recordset &rs = *m_connection.rsHotSpot;
-    rs.Seek(QStringLiteral("="), key);
+    rs.Seek(QStringLiteral("="), QVariant::fromValue<qint32>(qint32(key)));
     return !rs.NoMatch();
 }
 
@@ -229,11 +241,11 @@ void frmImgZoom::showNeighbour(const QString &fileName)
     Picture1->Refresh();
     ZoomBar->setValue(kDesignZoom);
     ZoomBar->update();
-    const int key = figureKey(numberPart(fileName), fileName.size() == 9);
+    const qint64 key = figureKey(numberPart(fileName), fileName.size() == 9);
     Tag = QString::number(key);
     CurrentImage->setCaption(imageNumberText(key));
     // A neighbour without a row keeps the old neighbours and buttons.
-    if (!seekRow(Tag))
+    if (!seekRow(key))
         return;
     takeNeighbours();
 }

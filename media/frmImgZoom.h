@@ -62,7 +62,7 @@ private:
     // Helpers.
     void createControls();
     void wireEvents();
-    bool seekRow(const QVariant &key);
+    bool seekRow(qint64 key);
     void takeNeighbours();
     void showNeighbour(const QString &fileName);
 

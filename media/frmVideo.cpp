@@ -5,12 +5,10 @@
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "platform/video/VideoControl.h"
+#include "reader/WindowFrame.h"
 #include "reader/foreword.h"
 #include "startup/Artwork.h"
 #include "startup/support/AppSupport.h"
-
-#include <QPainter>
-
 
 namespace {
 
@@ -71,9 +69,7 @@ void frmVideo::paintEvent(QPaintEvent *event)
     Form::paintEvent(event);
     // The thin edge of a tool window: the window has no frame of the window system's, and
     // without one its light face would run straight into whatever lies behind it.
-    QPainter painter(this);
-    painter.setPen(QColor(64, 64, 64));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintThinBorder(*this);
 }
 
 void frmVideo::Form_Load() { CentraForm(*this); }

@@ -3,7 +3,6 @@
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
-#include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "startup/support/AppSupport.h"
 
@@ -74,7 +73,7 @@ QString frmZoomStampa::ScalaXText() const { return ScalaX->text(); }
 
 void frmZoomStampa::Form_Load()
 {
-    Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2);
+    CentraForm(*this);
     Command1->setText(CapPrint);
     CmdUscita->setText(CapExit);
 }

@@ -212,6 +212,29 @@ TEST_F(IndexBblTest, EntryFilesAreNumberedByTheLastThreeCharacters)
         EXPECT_EQ(IndexBbl::entryFileName(c.nome), c.file) << c.nome;
 }
 
+TEST_F(IndexBblTest, HoverMarksOneButtonAndOnlyTheBackgroundClears)
+{
+    const auto moveOver = [](QWidget *widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    };
+    moveOver(button(*m_window, Find));
+    moveOver(button(*m_window, Open));
+    EXPECT_EQ(button(*m_window, Open)->BorderStyle(), 1);
+    EXPECT_EQ(button(*m_window, Find)->BorderStyle(), 0);
+    // The list, the search box and the labels leave the border where it is.
+    const QWidget *const keepers[] = {list()->viewport(), list(), box(), selection(),
+                                      m_window->findChild<Label *>("Label3")};
+    for (const QWidget *keeper : keepers) {
+        SCOPED_TRACE(keeper->objectName().toStdString());
+        moveOver(const_cast<QWidget *>(keeper));
+        EXPECT_EQ(button(*m_window, Open)->BorderStyle(), 1);
+    }
+    moveOver(m_window);
+    EXPECT_EQ(button(*m_window, Open)->BorderStyle(), 0);
+}
+
 TEST_F(IndexBblTest, ExitClosesTheWindowAndHiddenHelpShowsTheGuide)
 {
     m_hooks.onModal("frmGuida", [this](Form &guide) {

@@ -124,6 +124,7 @@ TEST_F(ZoomWindow, BlankNeighbourNamesAndNeighboursWithoutARow)
     useOwnPictures();
     writePicture("I0001.BMP", {300, 200});
     writePicture("I0002.BMP", {300, 200});
+    writePicture("I0004.BMP", {300, 200});
     writePicture("I0013.BMP", {300, 200});
     writePicture("I0013E.BMP", {200, 100});
     EXPECT_TRUE(open("S:\\IMG\\I0001.BMP", [](Form &form) {
@@ -145,6 +146,15 @@ TEST_F(ZoomWindow, BlankNeighbourNamesAndNeighboursWithoutARow)
         EXPECT_EQ(picture(form)->PictureWidth(), 200);
         EXPECT_TRUE(shown(form, Previous));
         EXPECT_FALSE(shown(form, Next));
+    }));
+    // A number past the range of a key (cut to 32 bits it would be 13, whose row exists) has
+    // no row: the neighbours stay, and the image number is its own last digit.
+    EXPECT_TRUE(open("S:\\IMG\\I0004.BMP", [](Form &form) {
+        cmdT(form, Next)->click();
+        EXPECT_EQ(picture(form)->PictureFile(), "S:\\IMG\\I4294967309.BMP");
+        EXPECT_EQ(label(form, "CurrentImage")->Caption(), "Image #9");
+        EXPECT_FALSE(shown(form, Previous));
+        EXPECT_TRUE(shown(form, Next));
     }));
 }
 
