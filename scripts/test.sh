@@ -7,4 +7,5 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${MIRVA_BUILD_DIR:-$top/build}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+# A build that registered no tests is a failure too, not an empty pass.
+ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 600

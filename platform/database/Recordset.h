@@ -27,6 +27,9 @@ public:
     Recordset(std::shared_ptr<const IndexedFile> file, const jet::Table &table);
     Recordset(std::shared_ptr<const IndexedFile> file, const jet::Table &table, std::vector<int> rows);
     ~Recordset();
+    // The position points into the recordset's own row list: a copy would read another's.
+    Recordset(const Recordset &) = delete;
+    Recordset &operator=(const Recordset &) = delete;
 
     // The current index by name, letter case ignored (3800 when the table
     // has none of that name); setting it moves to the first row in its order.

@@ -25,8 +25,11 @@ int main(int argc, char **argv)
             table = args[++i];
         else if (file.isEmpty() && !args[i].startsWith(u"--"))
             file = args[i];
-        else
-            file.clear(), i = args.size();
+        else {
+            // An unknown option, a second file or --table without a name: show the usage.
+            file.clear();
+            break;
+        }
     }
     if (file.isEmpty()) {
         std::fputs("usage: jetdump FILE [--no-rows] [--table NAME]\n", stderr);

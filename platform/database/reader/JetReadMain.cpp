@@ -25,6 +25,14 @@ int mdb_find_row(MdbHandle *mdb, int row, int *start, size_t *len);
 int mdb_is_system_table(MdbCatalogEntry *entry);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MIRVA_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIRVA_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace {
 
 constexpr int kExitNotDatabase = 3;
@@ -236,9 +244,12 @@ int main(int argc, char **argv)
         std::fputs("usage: mirva-jetread FILE\n", stderr);
         return 2;
     }
-    // A damaged length must fail an allocation, not exhaust the machine.
+    // A damaged length must fail an allocation, not exhaust the machine. AddressSanitizer
+    // reserves terabytes of address space for its shadow memory, so its builds go without.
+#ifndef MIRVA_ADDRESS_SANITIZER
     const rlimit memory{rlim_t(4) << 30, rlim_t(4) << 30};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     try {
         // The stream goes out while the file is read; a damaged file found later still ends
         // with the exit status that makes the engine discard what it received.
