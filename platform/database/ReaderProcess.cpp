@@ -24,6 +24,8 @@ constexpr const char *kHelperName = "mirva-jetread";
 // Generous for any disc drive; a helper stuck in a parser loop is ended here.
 constexpr qint64 kBaseTimeLimitMs = 5000;
 constexpr qint64 kBytesPerMsAllowed = 2000;
+constexpr qint64 kBaseOutputBytes = qint64(64) << 20;
+constexpr qint64 kOutputBytesPerFileByte = 32;
 
 QString besideProgram()
 {
@@ -67,8 +69,9 @@ Child spawn(const QString &helper, const QString &file)
     return child;
 }
 
-// Reads everything the child writes until it closes its output or the time runs out.
-bool collect(const Child &child, qint64 limitMs, QByteArray &bytes)
+// Reads everything the child writes until it closes its output, the time runs out or it has
+// written more than a reading of the file can hold.
+bool collect(const Child &child, qint64 limitMs, qint64 maxBytes, QByteArray &bytes)
 {
     QElapsedTimer clock;
     clock.start();
@@ -96,6 +99,8 @@ bool collect(const Child &child, qint64 limitMs, QByteArray &bytes)
             return true;
         }
         used += n;
+        if (used > maxBytes)
+            return false;
     }
 }
 
@@ -116,7 +121,11 @@ jet::Snapshot read(const QString &file, qint64 fileSize)
 {
     const Child child = spawn(helperPath(), file);
     QByteArray bytes;
-    const bool finished = collect(child, kBaseTimeLimitMs + fileSize / kBytesPerMsAllowed, bytes);
+    // Every value of the reading comes from the file's pages; even single-byte text that
+    // doubles and the per-value framing stay far below this bound, so a helper that writes
+    // beyond it is reading garbage and would only fill the program's memory.
+    const qint64 maxBytes = kBaseOutputBytes + fileSize * kOutputBytesPerFileByte;
+    const bool finished = collect(child, kBaseTimeLimitMs + fileSize / kBytesPerMsAllowed, maxBytes, bytes);
     ::close(child.out);
     if (!finished)
         ::kill(child.pid, SIGKILL);
