@@ -9,6 +9,9 @@
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
+// Boundaries of different rows closer than a pixel are drawn as one line: they share a column edge.
+constexpr int kSnapTwips = 15;
+constexpr int kMaxTwips = 1 << 24;
 
 int sideOf(QByteArrayView word, QByteArrayView prefix)
 {
@@ -38,7 +41,7 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
         return true;
     }
     if (word == "cellx") {
-        m_cell.right = hasParam ? param : 0;
+        m_cell.right = hasParam ? std::clamp(param, 0, kMaxTwips) : 0;
         if (int(m_rowDef.size()) < kMaxColumns)
             m_rowDef.push_back(m_cell);
         m_cell = CellDef();
@@ -95,13 +98,15 @@ void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
             closeTable(spaceBefore);
         return;
     }
-    if (!m_table)
+    if (!m_table) {
         openTable();
-    else if (m_rowEnded) {
+        placeRow();
+    } else if (m_rowEnded) {
         m_table->appendRows(1);
         ++m_row;
         m_col = 0;
         m_rowEnded = false;
+        placeRow();
     }
     if (m_cursorRow != m_row || m_cursorCol != m_col)
         moveToCell();
@@ -109,22 +114,15 @@ void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
 
 void RtfTableBuilder::openTable()
 {
-    const int columns = std::max<int>(1, int(m_rowDef.size()));
+    // The first row's boundaries take these columns one by one (see insertBoundary).
+    const int columns = std::clamp<int>(int(m_rowDef.size()), 1, kMaxColumns);
     QTextTableFormat f;
     f.setBorder(0);
     f.setCellSpacing(0);
     f.setCellPadding(m_gap / kTwipsPerPixel);
     f.setBorderCollapse(true);
-    if (!m_rowDef.empty()) {
-        QList<QTextLength> widths;
-        int left = 0;
-        for (const CellDef &c : m_rowDef) {
-            widths.append(QTextLength(QTextLength::FixedLength, std::clamp((c.right - left) / kTwipsPerPixel, 8.0, 2000.0)));
-            left = c.right;
-        }
-        f.setColumnWidthConstraints(widths);
-    }
     m_table = m_out.cursor().insertTable(1, columns, f);
+    m_grid.clear();
     m_row = m_col = 0;
     m_cursorRow = m_cursorCol = -1;
     m_rowEnded = false;
@@ -146,17 +144,95 @@ void RtfTableBuilder::closeTable(int spaceBelow)
     m_out.forgetBlockFormat();
 }
 
+void RtfTableBuilder::placeRow()
+{
+    m_placements.clear();
+    const int gridBefore = int(m_grid.size());
+    int previous = 0, next = 0;   // the last boundary of the row so far; its first free grid column
+    for (const CellDef &def : m_rowDef) {
+        // Boundaries that do not increase still give their cell a column of its own.
+        const int right = std::max(def.right, previous + 1);
+        const auto near = std::lower_bound(m_grid.begin() + std::min<int>(next, int(m_grid.size())), m_grid.end(),
+                                           right - kSnapTwips + 1);
+        int end = int(near - m_grid.begin());
+        if ((near == m_grid.end() || *near >= right + kSnapTwips) && !insertBoundary(end, right))
+            end = std::min(end, int(m_grid.size()) - 1);   // at the limit: the next boundary's column
+        end = std::max(end, 0);
+        previous = end < int(m_grid.size()) ? std::max(right, m_grid[end]) : right;
+        const int start = std::min(next, end);
+        m_placements.push_back({start, end - start + 1});
+        next = end + 1;
+    }
+    if (int(m_grid.size()) != gridBefore)
+        setColumnWidths();
+}
+
+bool RtfTableBuilder::insertBoundary(int index, int right)
+{
+    const int columns = m_table->columns();
+    const bool splits = index < int(m_grid.size());
+    // A column right of every boundary (the first row's, or one that cells without a
+    // boundary opened) takes the new boundary as it stands.
+    if (!splits && columns > int(m_grid.size())) {
+        m_grid.insert(m_grid.begin() + index, right);
+        return true;
+    }
+    if (columns >= kMaxColumns)
+        return false;
+    m_grid.insert(m_grid.begin() + index, right);
+    if (!splits) {
+        m_table->insertColumns(index, 1);
+        m_vMergeStart.insert(m_vMergeStart.begin() + index, -1);
+        m_vMergeStart.pop_back();
+        return true;
+    }
+    // The boundary cuts column `index` in two; the earlier rows' cells there keep covering both
+    // halves. The table extends a cell that spans past the cut, the others are merged here.
+    m_table->insertColumns(index + 1, 1);
+    m_vMergeStart.insert(m_vMergeStart.begin() + index + 1, -1);
+    m_vMergeStart.pop_back();
+    for (int row = 0; row < m_row; ++row) {
+        const QTextTableCell cell = m_table->cellAt(row, index);
+        if (cell.row() == row && cell.column() + cell.columnSpan() == index + 1)
+            m_table->mergeCells(row, cell.column(), cell.rowSpan(), cell.columnSpan() + 1);
+    }
+    return true;
+}
+
+void RtfTableBuilder::setColumnWidths()
+{
+    QList<QTextLength> widths;
+    int left = 0;
+    for (int right : m_grid) {
+        widths.append(QTextLength(QTextLength::FixedLength, std::clamp((right - left) / kTwipsPerPixel, 8.0, 2000.0)));
+        left = right;
+    }
+    QTextTableFormat f = m_table->format();
+    f.setColumnWidthConstraints(widths);
+    m_table->setFormat(f);
+}
+
+int RtfTableBuilder::columnOf(int cell) const
+{
+    if (cell < int(m_placements.size()))
+        return m_placements[cell].start;
+    // Cells the row did not define follow its last one, a column each.
+    const int after = m_placements.empty() ? 0 : m_placements.back().start + m_placements.back().span;
+    return after + cell - int(m_placements.size());
+}
+
 void RtfTableBuilder::moveToCell()
 {
-    if (m_col >= m_table->columns()) {
-        if (m_table->columns() < kMaxColumns)
-            m_table->appendColumns(m_col - m_table->columns() + 1);
+    int column = columnOf(m_col);
+    if (column >= m_table->columns()) {
+        if (column < kMaxColumns)
+            m_table->appendColumns(column - m_table->columns() + 1);
         else
-            m_col = m_table->columns() - 1;
+            column = m_table->columns() - 1;
     }
     QTextCursor &c = m_out.cursor();
     const bool sameCell = m_cursorRow == m_row && m_cursorCol == m_col;
-    c = m_table->cellAt(m_row, m_col).lastCursorPosition();
+    c = m_table->cellAt(m_row, column).lastCursorPosition();
     // Cells over the column limit share the last cell, each in a paragraph of its own.
     if (sameCell || c.block().length() > 1)
         c.insertBlock();
@@ -186,10 +262,25 @@ void RtfTableBuilder::endRow()
 
 void RtfTableBuilder::formatRow()
 {
-    const int columns = std::min<int>(int(m_rowDef.size()), m_table->columns());
-    for (int col = 0; col < columns; ++col) {
-        const CellDef &d = m_rowDef[col];
-        QTextTableCell cell = m_table->cellAt(m_row, col);
+    const int cells = std::min(m_rowDef.size(), m_placements.size());
+    // A cell covers its grid columns, and a \clmgf cell also those of the \clmrg cells after it.
+    for (int k = 0; k < cells; ++k) {
+        int last = k;
+        if (m_rowDef[k].mergeFirst)
+            while (last + 1 < cells && m_rowDef[last + 1].merged)
+                ++last;
+        const int start = m_placements[k].start;
+        const int span = m_placements[last].start + m_placements[last].span - start;
+        if (span > 1)
+            m_table->mergeCells(m_row, start, 1, span);
+        k = last;
+    }
+
+    for (int k = 0; k < cells; ++k) {
+        const CellDef &d = m_rowDef[k];
+        QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
+        if (cell.column() != m_placements[k].start)
+            continue;   // merged into the cell before it
         QTextTableCellFormat f = cell.format().toTableCellFormat();
         const double widths[4] = {d.border[0] / kTwipsPerPixel, d.border[1] / kTwipsPerPixel,
                                   d.border[2] / kTwipsPerPixel, d.border[3] / kTwipsPerPixel};
@@ -215,23 +306,17 @@ void RtfTableBuilder::formatRow()
         cell.setFormat(f);
     }
 
-    for (int col = 0; col < columns; ++col) {
-        const CellDef &d = m_rowDef[col];
+    for (int k = 0; k < cells; ++k) {
+        const CellDef &d = m_rowDef[k];
+        const Placement &p = m_placements[k];
         if (d.vMergeFirst)
-            m_vMergeStart[col] = m_row;
-        else if (d.vMerged && m_vMergeStart[col] >= 0)
-            m_table->mergeCells(m_vMergeStart[col], col, m_row - m_vMergeStart[col] + 1, 1);
+            m_vMergeStart[p.start] = m_row;
+        else if (d.vMerged && m_vMergeStart[p.start] >= 0)
+            m_table->mergeCells(m_vMergeStart[p.start], p.start, m_row - m_vMergeStart[p.start] + 1,
+                                m_table->cellAt(m_row, p.start).columnSpan());
         else
+            m_vMergeStart[p.start] = -1;
+        for (int col = p.start + 1; col < p.start + p.span; ++col)
             m_vMergeStart[col] = -1;
-    }
-    for (int col = 0; col < columns; ++col) {
-        if (!m_rowDef[col].mergeFirst)
-            continue;
-        int span = 1;
-        while (col + span < columns && m_rowDef[col + span].merged)
-            ++span;
-        if (span > 1)
-            m_table->mergeCells(m_row, col, 1, span);
-        col += span - 1;
     }
 }

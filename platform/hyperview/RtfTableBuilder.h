@@ -11,8 +11,11 @@ class RtfColorTable;
 class RtfDocumentBuilder;
 
 // Turns RTF's row-by-row tables (\trowd ... \cellx, \cell, \row) into one
-// QTextTable per run of rows. Column count is capped: cells beyond kMaxColumns
-// go into the last column. Nested rows are flattened into their outer cell by the reader.
+// QTextTable per run of rows. As in word processors, the table's columns are the
+// distinct cell boundaries of all its rows, and each cell spans the columns between
+// its left and right boundary, so rows with different boundaries still line up.
+// Column count is capped: boundaries beyond kMaxColumns are left out and their cells
+// share a neighbour's columns. Nested rows are flattened into their outer cell by the reader.
 class RtfTableBuilder
 {
 public:
@@ -40,8 +43,19 @@ private:
         int vAlign = 0;                 // 0 top, 1 centre, 2 bottom
     };
 
+    // The grid columns one cell of the current row covers.
+    struct Placement {
+        int start = 0, span = 1;
+    };
+
     void openTable();
     void closeTable(int spaceBelow);
+    // Adds the current row's boundaries to the grid and works out which columns its cells cover.
+    void placeRow();
+    // Makes `right` a grid boundary before grid column `index`; false at the column limit.
+    bool insertBoundary(int index, int right);
+    void setColumnWidths();
+    int columnOf(int cell) const;
     void moveToCell();
     void formatRow();
 
@@ -54,8 +68,10 @@ private:
     int m_gap = 108;
 
     QTextTable *m_table = nullptr;
-    int m_row = 0, m_col = 0;
+    std::vector<int> m_grid;    // right boundary of each grid column, twips, ascending
+    std::vector<Placement> m_placements;   // of the current row's defined cells
+    int m_row = 0, m_col = 0;   // m_col counts the row's cells, not grid columns
     int m_cursorRow = -1, m_cursorCol = -1;
     bool m_rowEnded = false;
-    std::vector<int> m_vMergeStart;
+    std::vector<int> m_vMergeStart;   // per grid column: first row of an open vertical merge
 };

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -176,6 +177,81 @@ TEST(RtfReaderTables, RowsCellsMergesAndBorders)
     const QString text = doc.document->toPlainText();
     EXPECT_TRUE(text.startsWith("Before")) << text.toStdString();
     EXPECT_TRUE(text.trimmed().endsWith("After")) << text.toStdString();
+}
+
+struct GridCell {
+    int row, column, rowSpan, columnSpan;
+    QString text;
+};
+
+struct GridCase {
+    const char *name;
+    QByteArray rows;
+    std::vector<int> boundaries;   // the grid's right boundaries, twips
+    std::vector<GridCell> cells;
+    QString text;                  // the table's text in reading order
+};
+
+// Rows with different cell boundaries share one grid of every boundary of the table.
+TEST(RtfReaderTables, RowsShareOneColumnGrid)
+{
+    const std::vector<GridCase> cases = {
+        {"boundaries added by a later row",
+         R"(\trowd\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)"
+         R"(\trowd\cellx2000\cellx4000\cellx6000\pard\intbl C\cell D\cell E\cell\row)",
+         {2000, 3000, 4000, 6000},
+         {{0, 0, 1, 2, "A"}, {0, 2, 1, 2, "B"}, {1, 0, 1, 1, "C"}, {1, 1, 1, 2, "D"}, {1, 3, 1, 1, "E"}},
+         "ABCDE"},
+        {"a later row with fewer boundaries",
+         R"(\trowd\cellx2000\cellx4000\cellx6000\pard\intbl C\cell D\cell E\cell\row)"
+         R"(\trowd\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)",
+         {2000, 3000, 4000, 6000},
+         {{0, 0, 1, 1, "C"}, {0, 1, 1, 2, "D"}, {0, 3, 1, 1, "E"}, {1, 0, 1, 2, "A"}, {1, 2, 1, 2, "B"}},
+         "CDEAB"},
+        {"boundaries a pixel apart are one",
+         R"(\trowd\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)"
+         R"(\trowd\cellx3010\cellx5995\pard\intbl C\cell D\cell\row)",
+         {3000, 6000},
+         {{0, 0, 1, 1, "A"}, {0, 1, 1, 1, "B"}, {1, 0, 1, 1, "C"}, {1, 1, 1, 1, "D"}},
+         "ABCD"},
+        {"a split vertically merged cell keeps its rows",
+         R"(\trowd\clvmgf\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)"
+         R"(\trowd\clvmrg\cellx3000\cellx6000\pard\intbl\cell C\cell\row)"
+         R"(\trowd\cellx1000\cellx3000\cellx6000\pard\intbl D\cell E\cell F\cell\row)",
+         {1000, 3000, 6000},
+         {{0, 0, 2, 2, "A"}, {1, 2, 1, 1, "C"}, {2, 0, 1, 1, "D"}, {2, 1, 1, 1, "E"}, {2, 2, 1, 1, "F"}},
+         "ABCDEF"},
+        {"horizontal merge over grid columns",
+         R"(\trowd\cellx2000\cellx4000\cellx6000\pard\intbl A\cell B\cell C\cell\row)"
+         R"(\trowd\clmgf\cellx3000\clmrg\cellx6000\pard\intbl D\cell\cell\row)",
+         {2000, 3000, 4000, 6000},
+         {{0, 1, 1, 2, "B"}, {1, 0, 1, 4, "D"}},
+         "ABCD"},
+    };
+    for (const GridCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfDocument doc = RtfReader::read("{\\rtf1 " + c.rows + "\\pard After\\par}");
+        auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->columns(), int(c.boundaries.size()));
+        const QList<QTextLength> widths = table->format().columnWidthConstraints();
+        ASSERT_EQ(widths.size(), qsizetype(c.boundaries.size()));
+        for (size_t i = 0; i < c.boundaries.size(); ++i)
+            EXPECT_DOUBLE_EQ(widths[i].rawValue(), (c.boundaries[i] - (i ? c.boundaries[i - 1] : 0)) / 15.0) << i;
+        for (const GridCell &g : c.cells) {
+            const QTextTableCell cell = table->cellAt(g.row, g.column);
+            EXPECT_EQ(cell.row(), g.row) << g.text.toStdString();
+            EXPECT_EQ(cell.column(), g.column) << g.text.toStdString();
+            EXPECT_EQ(cell.rowSpan(), g.rowSpan) << g.text.toStdString();
+            EXPECT_EQ(cell.columnSpan(), g.columnSpan) << g.text.toStdString();
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(text.selectedText(), g.text);
+        }
+        QString shown = doc.document->toPlainText();
+        shown.remove(QRegularExpression("\\s"));
+        EXPECT_EQ(shown, c.text + "After");
+    }
 }
 
 TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
