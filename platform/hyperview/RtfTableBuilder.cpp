@@ -53,18 +53,24 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
         m_cell.border[side] = 15;
         return true;
     }
-    if (sideOf(word, "brdr") >= 0 || sideOf(word, "trbrdr") >= 0 || word == "box") {
-        m_borderSide = -1;   // paragraph and row borders are not drawn
+    if (sideOf(word, "brdr") >= 0 || word == "box") {
+        m_borderSide = kParagraphSide;
+        return false;
+    }
+    if (sideOf(word, "trbrdr") >= 0) {
+        m_borderSide = kRowSide;   // row borders are not drawn
         return true;
     }
-    if (word.startsWith("brdr")) {
-        if (m_borderSide < 0)
+    if (word.startsWith("brdr") || word == "brsp") {
+        if (m_borderSide == kParagraphSide)
+            return false;
+        if (m_borderSide < 0 || m_borderSide == kRowSide)
             return true;
         if (word == "brdrnone" || word == "brdrnil" || word == "brdrtbl")
             m_cell.border[m_borderSide] = 0;
         else if (word == "brdrw" && hasParam)
             m_cell.border[m_borderSide] = std::clamp(param, 1, 300);
-        else if (word == "brdrcf" && hasParam)
+        else if (word == "brdrcf" && hasParam && param >= 0)
             m_cell.borderColor[m_borderSide] = param;
         return true;
     }
@@ -93,6 +99,8 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
 
 void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
 {
+    if (inTable && m_box)
+        closeBox(spaceBefore);
     if (!inTable) {
         if (m_table)
             closeTable(spaceBefore);
@@ -110,6 +118,71 @@ void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
     }
     if (m_cursorRow != m_row || m_cursorCol != m_col)
         moveToCell();
+}
+
+void RtfTableBuilder::startParagraph(const RtfParaProps &para)
+{
+    if (m_box && para.borders == m_boxBorders)
+        return;
+    if (m_box)
+        closeBox(para.spaceBefore);
+    if (para.hasBorder())
+        openBox(para);
+}
+
+void RtfTableBuilder::openBox(const RtfParaProps &para)
+{
+    QTextTableFormat f;
+    f.setBorder(0);
+    f.setCellSpacing(0);
+    f.setCellPadding(0);
+    f.setBorderCollapse(true);
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    m_box = m_out.cursor().insertTable(1, 1, f);
+    m_boxBorders = para.borders;
+
+    QTextTableCell cell = m_box->cellAt(0, 0);
+    QTextTableCellFormat cf = cell.format().toTableCellFormat();
+    const QTextFrameFormat::BorderStyle styles[] = {QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Solid,
+                                                    QTextFrameFormat::BorderStyle_Double, QTextFrameFormat::BorderStyle_Dotted,
+                                                    QTextFrameFormat::BorderStyle_Dashed};
+    double width[4], padding[4];
+    QTextFrameFormat::BorderStyle style[4];
+    QBrush brush[4];
+    for (int side = 0; side < 4; ++side) {
+        const RtfBorder &b = para.borders[side];
+        style[side] = styles[b.style];
+        // A double line needs three pixels to show as two.
+        width[side] = b.style == RtfBorder::None ? 0.0 : std::max(b.width / kTwipsPerPixel, b.style == RtfBorder::Double ? 3.0 : 1.0);
+        padding[side] = b.space / kTwipsPerPixel;
+        const QColor c = m_colors.color(b.color);
+        brush[side] = QBrush(c.isValid() ? c : QColor(Qt::black));
+    }
+    cf.setTopBorder(width[0]), cf.setTopBorderStyle(style[0]), cf.setTopBorderBrush(brush[0]), cf.setTopPadding(padding[0]);
+    cf.setLeftBorder(width[1]), cf.setLeftBorderStyle(style[1]), cf.setLeftBorderBrush(brush[1]), cf.setLeftPadding(padding[1]);
+    cf.setBottomBorder(width[2]), cf.setBottomBorderStyle(style[2]), cf.setBottomBorderBrush(brush[2]), cf.setBottomPadding(padding[2]);
+    cf.setRightBorder(width[3]), cf.setRightBorderStyle(style[3]), cf.setRightBorderBrush(brush[3]), cf.setRightPadding(padding[3]);
+    cell.setFormat(cf);
+    m_out.cursor() = cell.firstCursorPosition();
+    m_out.forgetBlockFormat();
+}
+
+void RtfTableBuilder::closeBox(int spaceBelow)
+{
+    QTextCursor &c = m_out.cursor();
+    c = m_box->lastCursorPosition();
+    // The last paragraph's mark opened an empty paragraph that belongs after the box.
+    if (c.block().length() == 1 && c.block().position() > m_box->firstPosition())
+        c.deletePreviousChar();
+    if (spaceBelow > 0) {
+        QTextTableFormat f = m_box->format();
+        f.setBottomMargin(spaceBelow / kTwipsPerPixel);
+        m_box->setFormat(f);
+    }
+    c = m_box->lastCursorPosition();
+    c.movePosition(QTextCursor::NextCharacter);
+    m_box = nullptr;
+    m_out.forgetBlockFormat();
 }
 
 void RtfTableBuilder::openTable()

@@ -23,13 +23,17 @@ public:
 
     RtfTableBuilder(RtfDocumentBuilder &out, const RtfColorTable &colors);
 
-    // Row and cell definition words; false when the word is not one of them.
+    // Row and cell definition words; false when the word is not one of them (paragraph
+    // border words, and the \brdr... words after them, are not).
     bool controlWord(QByteArrayView word, bool hasParam, int param);
 
     // Called before any content of a paragraph: opens the table, a new row or the
     // next cell, or closes the table when the paragraph is not in one; then the
     // paragraph's space before (twips) becomes the table's space below.
     void beforeContent(bool inTable, int spaceBefore = 0);
+    // Starts a paragraph outside a table: a paragraph with a border goes into a one-cell
+    // table that draws it, shared with the paragraphs just before it of the same border.
+    void startParagraph(const RtfParaProps &para);
     void endCell(const RtfParaProps &para);
     void endRow();
 
@@ -48,6 +52,8 @@ private:
         int start = 0, span = 1;
     };
 
+    void openBox(const RtfParaProps &para);
+    void closeBox(int spaceBelow);
     void openTable();
     void closeTable(int spaceBelow);
     // Adds the current row's boundaries to the grid and works out which columns its cells cover.
@@ -64,7 +70,8 @@ private:
 
     std::vector<CellDef> m_rowDef;
     CellDef m_cell;
-    int m_borderSide = -1;      // side that \brdr... words describe; -1 none of a cell's
+    static constexpr int kRowSide = 4, kParagraphSide = 5;
+    int m_borderSide = -1;      // cell side (0 to 3) that \brdr... words describe, a row's or a paragraph's
     int m_gap = 108;
 
     QTextTable *m_table = nullptr;
@@ -73,5 +80,7 @@ private:
     int m_row = 0, m_col = 0;   // m_col counts the row's cells, not grid columns
     int m_cursorRow = -1, m_cursorCol = -1;
     bool m_rowEnded = false;
-    std::vector<int> m_vMergeStart;   // per grid column: first row of an open vertical merge
+    std::vector<int> m_vMergeStart;
+    QTextTable *m_box = nullptr;         // the open border box of paragraphs
+    std::array<RtfBorder, 4> m_boxBorders;   // per grid column: first row of an open vertical merge
 };

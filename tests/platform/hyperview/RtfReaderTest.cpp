@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 // The characters as stored: no-break spaces and line separators kept.
@@ -251,6 +253,73 @@ TEST(RtfReaderTables, RowsShareOneColumnGrid)
         QString shown = doc.document->toPlainText();
         shown.remove(QRegularExpression("\\s"));
         EXPECT_EQ(shown, c.text + "After");
+    }
+}
+
+struct BoxSide {
+    double width;   // pixels; 0 none
+    QTextFrameFormat::BorderStyle style = QTextFrameFormat::BorderStyle_Solid;
+};
+
+struct BoxCase {
+    const char *name;
+    QByteArray body;
+    std::vector<QStringList> boxes;              // each box's paragraphs
+    std::array<BoxSide, 4> sides = {};           // of the first box: top, left, bottom, right
+};
+
+// Paragraphs with a border are drawn in a box; consecutive ones with the same border share it.
+TEST(RtfReaderParagraphBorders, BorderedParagraphsAreBoxed)
+{
+    using S = QTextFrameFormat::BorderStyle;
+    const std::vector<BoxCase> cases = {
+        {"one side", R"(\pard\brdrb\brdrs\brdrw30 A\par\pard After\par)", {{"A"}},
+         {{{0}, {0}, {2.0}, {0}}}},
+        {"a box shared by paragraphs", R"(\pard\box\brdrdb\brdrw15 A\par B\par\pard After\par)", {{"A", "B"}},
+         {{{3.0, S::BorderStyle_Double}, {3.0, S::BorderStyle_Double}, {3.0, S::BorderStyle_Double}, {3.0, S::BorderStyle_Double}}}},
+        {"a new border starts a new box",
+         R"(\pard\brdrt\brdrs A\par\pard\brdrt\brdrdot B\par\pard After\par)", {{"A"}, {"B"}},
+         {{{1.0}, {0}, {0}, {0}}}},
+        {"a border from the style sheet", R"({\stylesheet{\s1\brdrl\brdrdash\brdrw45 Boxed;}}\pard\s1 A\par\pard After\par)",
+         {{"A"}}, {{{0}, {3.0, S::BorderStyle_Dashed}, {0}, {0}}}},
+        {"sides without a line style are not drawn", R"(\pard\brdrt\brdrl\brdrb\brdrr\brdrbtw\brdrs A\par\pard After\par)",
+         {}},
+        {"no border after brdrnone", R"(\pard\brdrb\brdrs\brdrnone A\par\pard After\par)", {}},
+        {"borders end at a table", R"(\pard\brdrb\brdrs A\par\trowd\cellx2000\pard\intbl\brdrb\brdrs C\cell\row\pard After\par)",
+         {{"A"}}, {{{0}, {0}, {1.0}, {0}}}},
+    };
+    for (const BoxCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfDocument doc = RtfReader::read("{\\rtf1 " + c.body + "}");
+        std::vector<QStringList> boxes;
+        QTextTable *first = nullptr;
+        for (QTextFrame *frame : doc.document->rootFrame()->childFrames()) {
+            auto *table = qobject_cast<QTextTable *>(frame);
+            if (!table || table->columns() != 1 || table->rows() != 1 || table->format().columnWidthConstraints().size())
+                continue;   // a table of the document's own
+            first = first ? first : table;
+            const QTextTableCell cell = table->cellAt(0, 0);
+            QStringList blocks;
+            for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid(); b = b.next()) {
+                blocks << b.text();
+                if (b == cell.lastCursorPosition().block())
+                    break;
+            }
+            boxes.push_back(blocks);
+        }
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_TRUE(doc.document->toPlainText().trimmed().endsWith("After"));
+        if (!first)
+            continue;
+        const QTextTableCellFormat f = first->cellAt(0, 0).format().toTableCellFormat();
+        const double widths[] = {f.topBorder(), f.leftBorder(), f.bottomBorder(), f.rightBorder()};
+        const S styles[] = {f.topBorderStyle(), f.leftBorderStyle(), f.bottomBorderStyle(), f.rightBorderStyle()};
+        for (int side = 0; side < 4; ++side) {
+            EXPECT_DOUBLE_EQ(widths[side], c.sides[side].width) << side;
+            if (c.sides[side].width > 0) {
+                EXPECT_EQ(styles[side], c.sides[side].style) << side;
+            }
+        }
     }
 }
 
