@@ -340,6 +340,7 @@ void Reader::finish()
         popGroup();
     flushMultiByte();
     m_out.applyBlockFormat(state().para);
+    m_tables.finish();
     m_out.finish();
 }
 

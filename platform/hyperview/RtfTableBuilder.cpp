@@ -130,6 +130,12 @@ void RtfTableBuilder::startParagraph(const RtfParaProps &para)
         openBox(para);
 }
 
+void RtfTableBuilder::finish()
+{
+    if (m_box)
+        closeBox(0);
+}
+
 void RtfTableBuilder::openBox(const RtfParaProps &para)
 {
     QTextTableFormat f;

@@ -36,6 +36,8 @@ public:
     void startParagraph(const RtfParaProps &para);
     void endCell(const RtfParaProps &para);
     void endRow();
+    // The document ends: closes an open border box.
+    void finish();
 
 private:
     struct CellDef {

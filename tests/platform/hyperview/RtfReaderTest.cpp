@@ -284,6 +284,8 @@ TEST(RtfReaderParagraphBorders, BorderedParagraphsAreBoxed)
          {{"A"}}, {{{0}, {3.0, S::BorderStyle_Dashed}, {0}, {0}}}},
         {"sides without a line style are not drawn", R"(\pard\brdrt\brdrl\brdrb\brdrr\brdrbtw\brdrs A\par\pard After\par)",
          {}},
+        {"a box that ends the document", R"(\pard\box\brdrs A\par After\par)", {{"A", "After"}},
+         {{{1.0}, {1.0}, {1.0}, {1.0}}}},
         {"no border after brdrnone", R"(\pard\brdrb\brdrs\brdrnone A\par\pard After\par)", {}},
         {"borders end at a table", R"(\pard\brdrb\brdrs A\par\trowd\cellx2000\pard\intbl\brdrb\brdrs C\cell\row\pard After\par)",
          {{"A"}}, {{{0}, {0}, {1.0}, {0}}}},
