@@ -57,8 +57,8 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
         m_borderSide = kParagraphSide;
         return false;
     }
-    if (sideOf(word, "trbrdr") >= 0) {
-        m_borderSide = kRowSide;   // row borders are not drawn
+    if (sideOf(word, "trbrdr") >= 0 || sideOf(word, "pgbrdr") >= 0 || word == "chbrdr") {
+        m_borderSide = kRowSide;   // row, page and character borders are not drawn
         return true;
     }
     if (word.startsWith("brdr") || word == "brsp") {

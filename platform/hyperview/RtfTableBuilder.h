@@ -73,7 +73,9 @@ private:
     std::vector<CellDef> m_rowDef;
     CellDef m_cell;
     static constexpr int kRowSide = 4, kParagraphSide = 5;
-    int m_borderSide = -1;      // cell side (0 to 3) that \brdr... words describe, a row's or a paragraph's
+    // The cell side (0 to 3) that \brdr... words describe; kRowSide for borders that are not
+    // drawn (a row's, the page's, a character's), kParagraphSide for a paragraph's; -1 none.
+    int m_borderSide = -1;
     int m_gap = 108;
 
     QTextTable *m_table = nullptr;
