@@ -16,6 +16,7 @@ class RtfDocumentBuilder;
 // its left and right boundary, so rows with different boundaries still line up.
 // Column count is capped: boundaries beyond kMaxColumns are left out and their cells
 // share a neighbour's columns. Nested rows are flattened into their outer cell by the reader.
+// Paragraph borders are drawn here too, as one-cell tables around the bordered paragraphs.
 class RtfTableBuilder
 {
 public:
