@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,17 @@ struct RtfCharProps {
     bool operator==(const RtfCharProps &) const = default;
 };
 
+// One side of a paragraph's border, lengths in twips.
+struct RtfBorder {
+    enum Style : unsigned char { None, Single, Double, Dotted, Dashed };
+    Style style = None;
+    int width = 15;
+    int color = 0;      // colour table index; 0 is "auto"
+    int space = 0;      // \brsp: between the border and the text
+
+    bool operator==(const RtfBorder &) const = default;
+};
+
 // Paragraph properties, lengths in twips.
 struct RtfParaProps {
     enum Align : unsigned char { Left, Right, Center, Justify };
@@ -36,6 +48,16 @@ struct RtfParaProps {
     int listLevel = 0;      // \ilvl
     int legacyNumbering = 0;   // the paragraph's own {\*\pn ...} numbering, 0 none
     std::shared_ptr<const std::vector<int>> tabs;   // shared between groups until changed
+    std::array<RtfBorder, 4> borders;   // top, left, bottom, right
+    signed char borderSide = -1;        // the side that \brdr... words describe; 4 all, -1 none
+
+    bool hasBorder() const
+    {
+        for (const RtfBorder &b : borders)
+            if (b.style != RtfBorder::None)
+                return true;
+        return false;
+    }
 
     bool sameLayout(const RtfParaProps &o) const
     {

@@ -10,6 +10,7 @@
 #include "RtfNotes.h"
 #include "RtfPicture.h"
 #include "RtfStyleSheet.h"
+#include "RtfParagraphBorder.h"
 #include "RtfTableBuilder.h"
 #include "RtfTokenizer.h"
 
@@ -339,6 +340,7 @@ void Reader::finish()
         popGroup();
     flushMultiByte();
     m_out.applyBlockFormat(state().para);
+    m_tables.finish();
     m_out.finish();
 }
 
@@ -446,8 +448,8 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         m_lists.tableWord(word, hasParam, param);
     } else if (kw)
         bodyWord(*kw, hasParam, param);
-    else if (!m_notes.controlWord(word) && !s.nestedRowProps)
-        m_tables.controlWord(word, hasParam, param);
+    else if (!m_notes.controlWord(word) && !s.nestedRowProps && !m_tables.controlWord(word, hasParam, param))
+        paragraphBorderWord(s.para, word, hasParam, param);
 }
 
 void Reader::bodyWord(Kw kw, bool hasParam, int param)
@@ -616,6 +618,8 @@ void Reader::applyStyle(const std::vector<RtfStyleSheet::Word> *words)
     for (const RtfStyleSheet::Word &w : *words)
         if (const std::optional<Kw> kw = keyword(w.word))
             formatWord(*kw, w.hasParam, w.param);
+        else
+            paragraphBorderWord(state().para, w.word, w.hasParam, w.param);
     m_replaying = false;
 }
 
@@ -756,6 +760,8 @@ void Reader::beforeContent(bool startsParagraph)
     m_tables.beforeContent(p.inTable && p.tableLevel >= 1, p.spaceBefore);
     if (m_paragraphStarted || !startsParagraph)
         return;
+    if (!p.inTable || p.tableLevel < 1)
+        m_tables.startParagraph(p);
     if (!state().listText)
         startParagraph();
     else if (m_writtenLabelStart < 0)

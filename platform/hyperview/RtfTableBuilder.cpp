@@ -9,6 +9,9 @@
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
+// Boundaries of different rows closer than a pixel are drawn as one line: they share a column edge.
+constexpr int kSnapTwips = 15;
+constexpr int kMaxTwips = 1 << 24;
 
 int sideOf(QByteArrayView word, QByteArrayView prefix)
 {
@@ -38,7 +41,7 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
         return true;
     }
     if (word == "cellx") {
-        m_cell.right = hasParam ? param : 0;
+        m_cell.right = hasParam ? std::clamp(param, 0, kMaxTwips) : 0;
         if (int(m_rowDef.size()) < kMaxColumns)
             m_rowDef.push_back(m_cell);
         m_cell = CellDef();
@@ -50,18 +53,24 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
         m_cell.border[side] = 15;
         return true;
     }
-    if (sideOf(word, "brdr") >= 0 || sideOf(word, "trbrdr") >= 0 || word == "box") {
-        m_borderSide = -1;   // paragraph and row borders are not drawn
+    if (sideOf(word, "brdr") >= 0 || word == "box") {
+        m_borderSide = kParagraphSide;
+        return false;
+    }
+    if (sideOf(word, "trbrdr") >= 0 || sideOf(word, "pgbrdr") >= 0 || word == "chbrdr") {
+        m_borderSide = kRowSide;   // row, page and character borders are not drawn
         return true;
     }
-    if (word.startsWith("brdr")) {
-        if (m_borderSide < 0)
+    if (word.startsWith("brdr") || word == "brsp") {
+        if (m_borderSide == kParagraphSide)
+            return false;
+        if (m_borderSide < 0 || m_borderSide == kRowSide)
             return true;
         if (word == "brdrnone" || word == "brdrnil" || word == "brdrtbl")
             m_cell.border[m_borderSide] = 0;
         else if (word == "brdrw" && hasParam)
             m_cell.border[m_borderSide] = std::clamp(param, 1, 300);
-        else if (word == "brdrcf" && hasParam)
+        else if (word == "brdrcf" && hasParam && param >= 0)
             m_cell.borderColor[m_borderSide] = param;
         return true;
     }
@@ -90,41 +99,109 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
 
 void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
 {
+    if (inTable && m_box)
+        closeBox(spaceBefore);
     if (!inTable) {
         if (m_table)
             closeTable(spaceBefore);
         return;
     }
-    if (!m_table)
+    if (!m_table) {
         openTable();
-    else if (m_rowEnded) {
+        placeRow();
+    } else if (m_rowEnded) {
         m_table->appendRows(1);
         ++m_row;
         m_col = 0;
         m_rowEnded = false;
+        placeRow();
     }
     if (m_cursorRow != m_row || m_cursorCol != m_col)
         moveToCell();
 }
 
+void RtfTableBuilder::startParagraph(const RtfParaProps &para)
+{
+    if (m_box && para.borders == m_boxBorders)
+        return;
+    if (m_box)
+        closeBox(para.spaceBefore);
+    if (para.hasBorder())
+        openBox(para);
+}
+
+void RtfTableBuilder::finish()
+{
+    if (m_box)
+        closeBox(0);
+}
+
+void RtfTableBuilder::openBox(const RtfParaProps &para)
+{
+    QTextTableFormat f;
+    f.setBorder(0);
+    f.setCellSpacing(0);
+    f.setCellPadding(0);
+    f.setBorderCollapse(true);
+    f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    m_box = m_out.cursor().insertTable(1, 1, f);
+    m_boxBorders = para.borders;
+
+    QTextTableCell cell = m_box->cellAt(0, 0);
+    QTextTableCellFormat cf = cell.format().toTableCellFormat();
+    const QTextFrameFormat::BorderStyle styles[] = {QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Solid,
+                                                    QTextFrameFormat::BorderStyle_Double, QTextFrameFormat::BorderStyle_Dotted,
+                                                    QTextFrameFormat::BorderStyle_Dashed};
+    double width[4], padding[4];
+    QTextFrameFormat::BorderStyle style[4];
+    QBrush brush[4];
+    for (int side = 0; side < 4; ++side) {
+        const RtfBorder &b = para.borders[side];
+        style[side] = styles[b.style];
+        // A double line needs three pixels to show as two.
+        width[side] = b.style == RtfBorder::None ? 0.0 : std::max(b.width / kTwipsPerPixel, b.style == RtfBorder::Double ? 3.0 : 1.0);
+        padding[side] = b.space / kTwipsPerPixel;
+        const QColor c = m_colors.color(b.color);
+        brush[side] = QBrush(c.isValid() ? c : QColor(Qt::black));
+    }
+    cf.setTopBorder(width[0]), cf.setTopBorderStyle(style[0]), cf.setTopBorderBrush(brush[0]), cf.setTopPadding(padding[0]);
+    cf.setLeftBorder(width[1]), cf.setLeftBorderStyle(style[1]), cf.setLeftBorderBrush(brush[1]), cf.setLeftPadding(padding[1]);
+    cf.setBottomBorder(width[2]), cf.setBottomBorderStyle(style[2]), cf.setBottomBorderBrush(brush[2]), cf.setBottomPadding(padding[2]);
+    cf.setRightBorder(width[3]), cf.setRightBorderStyle(style[3]), cf.setRightBorderBrush(brush[3]), cf.setRightPadding(padding[3]);
+    cell.setFormat(cf);
+    m_out.cursor() = cell.firstCursorPosition();
+    m_out.forgetBlockFormat();
+}
+
+void RtfTableBuilder::closeBox(int spaceBelow)
+{
+    QTextCursor &c = m_out.cursor();
+    c = m_box->lastCursorPosition();
+    // The last paragraph's mark opened an empty paragraph that belongs after the box.
+    if (c.block().length() == 1 && c.block().position() > m_box->firstPosition())
+        c.deletePreviousChar();
+    if (spaceBelow > 0) {
+        QTextTableFormat f = m_box->format();
+        f.setBottomMargin(spaceBelow / kTwipsPerPixel);
+        m_box->setFormat(f);
+    }
+    c = m_box->lastCursorPosition();
+    c.movePosition(QTextCursor::NextCharacter);
+    m_box = nullptr;
+    m_out.forgetBlockFormat();
+}
+
 void RtfTableBuilder::openTable()
 {
-    const int columns = std::max<int>(1, int(m_rowDef.size()));
+    // The first row's boundaries take these columns one by one (see insertBoundary).
+    const int columns = std::clamp<int>(int(m_rowDef.size()), 1, kMaxColumns);
     QTextTableFormat f;
     f.setBorder(0);
     f.setCellSpacing(0);
     f.setCellPadding(m_gap / kTwipsPerPixel);
     f.setBorderCollapse(true);
-    if (!m_rowDef.empty()) {
-        QList<QTextLength> widths;
-        int left = 0;
-        for (const CellDef &c : m_rowDef) {
-            widths.append(QTextLength(QTextLength::FixedLength, std::clamp((c.right - left) / kTwipsPerPixel, 8.0, 2000.0)));
-            left = c.right;
-        }
-        f.setColumnWidthConstraints(widths);
-    }
     m_table = m_out.cursor().insertTable(1, columns, f);
+    m_grid.clear();
     m_row = m_col = 0;
     m_cursorRow = m_cursorCol = -1;
     m_rowEnded = false;
@@ -146,17 +223,95 @@ void RtfTableBuilder::closeTable(int spaceBelow)
     m_out.forgetBlockFormat();
 }
 
+void RtfTableBuilder::placeRow()
+{
+    m_placements.clear();
+    const int gridBefore = int(m_grid.size());
+    int previous = 0, next = 0;   // the last boundary of the row so far; its first free grid column
+    for (const CellDef &def : m_rowDef) {
+        // Boundaries that do not increase still give their cell a column of its own.
+        const int right = std::max(def.right, previous + 1);
+        const auto near = std::lower_bound(m_grid.begin() + std::min<int>(next, int(m_grid.size())), m_grid.end(),
+                                           right - kSnapTwips + 1);
+        int end = int(near - m_grid.begin());
+        if ((near == m_grid.end() || *near >= right + kSnapTwips) && !insertBoundary(end, right))
+            end = std::min(end, int(m_grid.size()) - 1);   // at the limit: the next boundary's column
+        end = std::max(end, 0);
+        previous = end < int(m_grid.size()) ? std::max(right, m_grid[end]) : right;
+        const int start = std::min(next, end);
+        m_placements.push_back({start, end - start + 1});
+        next = end + 1;
+    }
+    if (int(m_grid.size()) != gridBefore)
+        setColumnWidths();
+}
+
+bool RtfTableBuilder::insertBoundary(int index, int right)
+{
+    const int columns = m_table->columns();
+    const bool splits = index < int(m_grid.size());
+    // A column right of every boundary (the first row's, or one that cells without a
+    // boundary opened) takes the new boundary as it stands.
+    if (!splits && columns > int(m_grid.size())) {
+        m_grid.insert(m_grid.begin() + index, right);
+        return true;
+    }
+    if (columns >= kMaxColumns)
+        return false;
+    m_grid.insert(m_grid.begin() + index, right);
+    if (!splits) {
+        m_table->insertColumns(index, 1);
+        m_vMergeStart.insert(m_vMergeStart.begin() + index, -1);
+        m_vMergeStart.pop_back();
+        return true;
+    }
+    // The boundary cuts column `index` in two; the earlier rows' cells there keep covering both
+    // halves. The table extends a cell that spans past the cut, the others are merged here.
+    m_table->insertColumns(index + 1, 1);
+    m_vMergeStart.insert(m_vMergeStart.begin() + index + 1, -1);
+    m_vMergeStart.pop_back();
+    for (int row = 0; row < m_row; ++row) {
+        const QTextTableCell cell = m_table->cellAt(row, index);
+        if (cell.row() == row && cell.column() + cell.columnSpan() == index + 1)
+            m_table->mergeCells(row, cell.column(), cell.rowSpan(), cell.columnSpan() + 1);
+    }
+    return true;
+}
+
+void RtfTableBuilder::setColumnWidths()
+{
+    QList<QTextLength> widths;
+    int left = 0;
+    for (int right : m_grid) {
+        widths.append(QTextLength(QTextLength::FixedLength, std::clamp((right - left) / kTwipsPerPixel, 8.0, 2000.0)));
+        left = right;
+    }
+    QTextTableFormat f = m_table->format();
+    f.setColumnWidthConstraints(widths);
+    m_table->setFormat(f);
+}
+
+int RtfTableBuilder::columnOf(int cell) const
+{
+    if (cell < int(m_placements.size()))
+        return m_placements[cell].start;
+    // Cells the row did not define follow its last one, a column each.
+    const int after = m_placements.empty() ? 0 : m_placements.back().start + m_placements.back().span;
+    return after + cell - int(m_placements.size());
+}
+
 void RtfTableBuilder::moveToCell()
 {
-    if (m_col >= m_table->columns()) {
-        if (m_table->columns() < kMaxColumns)
-            m_table->appendColumns(m_col - m_table->columns() + 1);
+    int column = columnOf(m_col);
+    if (column >= m_table->columns()) {
+        if (column < kMaxColumns)
+            m_table->appendColumns(column - m_table->columns() + 1);
         else
-            m_col = m_table->columns() - 1;
+            column = m_table->columns() - 1;
     }
     QTextCursor &c = m_out.cursor();
     const bool sameCell = m_cursorRow == m_row && m_cursorCol == m_col;
-    c = m_table->cellAt(m_row, m_col).lastCursorPosition();
+    c = m_table->cellAt(m_row, column).lastCursorPosition();
     // Cells over the column limit share the last cell, each in a paragraph of its own.
     if (sameCell || c.block().length() > 1)
         c.insertBlock();
@@ -186,10 +341,25 @@ void RtfTableBuilder::endRow()
 
 void RtfTableBuilder::formatRow()
 {
-    const int columns = std::min<int>(int(m_rowDef.size()), m_table->columns());
-    for (int col = 0; col < columns; ++col) {
-        const CellDef &d = m_rowDef[col];
-        QTextTableCell cell = m_table->cellAt(m_row, col);
+    const int cells = std::min(m_rowDef.size(), m_placements.size());
+    // A cell covers its grid columns, and a \clmgf cell also those of the \clmrg cells after it.
+    for (int k = 0; k < cells; ++k) {
+        int last = k;
+        if (m_rowDef[k].mergeFirst)
+            while (last + 1 < cells && m_rowDef[last + 1].merged)
+                ++last;
+        const int start = m_placements[k].start;
+        const int span = m_placements[last].start + m_placements[last].span - start;
+        if (span > 1)
+            m_table->mergeCells(m_row, start, 1, span);
+        k = last;
+    }
+
+    for (int k = 0; k < cells; ++k) {
+        const CellDef &d = m_rowDef[k];
+        QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
+        if (cell.column() != m_placements[k].start)
+            continue;   // merged into the cell before it
         QTextTableCellFormat f = cell.format().toTableCellFormat();
         const double widths[4] = {d.border[0] / kTwipsPerPixel, d.border[1] / kTwipsPerPixel,
                                   d.border[2] / kTwipsPerPixel, d.border[3] / kTwipsPerPixel};
@@ -215,23 +385,17 @@ void RtfTableBuilder::formatRow()
         cell.setFormat(f);
     }
 
-    for (int col = 0; col < columns; ++col) {
-        const CellDef &d = m_rowDef[col];
+    for (int k = 0; k < cells; ++k) {
+        const CellDef &d = m_rowDef[k];
+        const Placement &p = m_placements[k];
         if (d.vMergeFirst)
-            m_vMergeStart[col] = m_row;
-        else if (d.vMerged && m_vMergeStart[col] >= 0)
-            m_table->mergeCells(m_vMergeStart[col], col, m_row - m_vMergeStart[col] + 1, 1);
+            m_vMergeStart[p.start] = m_row;
+        else if (d.vMerged && m_vMergeStart[p.start] >= 0)
+            m_table->mergeCells(m_vMergeStart[p.start], p.start, m_row - m_vMergeStart[p.start] + 1,
+                                m_table->cellAt(m_row, p.start).columnSpan());
         else
+            m_vMergeStart[p.start] = -1;
+        for (int col = p.start + 1; col < p.start + p.span; ++col)
             m_vMergeStart[col] = -1;
-    }
-    for (int col = 0; col < columns; ++col) {
-        if (!m_rowDef[col].mergeFirst)
-            continue;
-        int span = 1;
-        while (col + span < columns && m_rowDef[col + span].merged)
-            ++span;
-        if (span > 1)
-            m_table->mergeCells(m_row, col, 1, span);
-        col += span - 1;
     }
 }

@@ -93,3 +93,25 @@ TEST(RtfReaderBadInput, TableColumnsAreCapped)
     EXPECT_EQ(table->columns(), 64);
     EXPECT_EQ(doc.document->toPlainText().count(u'c'), 500);
 }
+
+// Every row adds boundaries of its own: the grid stops at the limit and no text is lost.
+TEST(RtfReaderBadInput, TableGridIsCappedWhenRowsDisagree)
+{
+    QByteArray rtf = "{\\rtf1";
+    for (int row = 0; row < 4; ++row) {
+        rtf += "\\trowd";
+        for (int i = 1; i <= 40; ++i)
+            rtf += "\\cellx" + QByteArray::number(i * 1000 - row * 200);
+        rtf += "\\cellx0\\cellx-5\\pard\\intbl ";
+        for (int i = 0; i < 50; ++i)
+            rtf += "c\\cell ";
+        rtf += "\\row";
+    }
+    rtf += "}";
+    const RtfDocument doc = RtfReader::read(rtf);
+    auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 4);
+    EXPECT_EQ(table->columns(), 64);
+    EXPECT_EQ(doc.document->toPlainText().count(u'c'), 200);
+}

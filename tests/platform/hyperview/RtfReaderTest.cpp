@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,6 +10,8 @@
 #include <QTextTable>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -176,6 +179,153 @@ TEST(RtfReaderTables, RowsCellsMergesAndBorders)
     const QString text = doc.document->toPlainText();
     EXPECT_TRUE(text.startsWith("Before")) << text.toStdString();
     EXPECT_TRUE(text.trimmed().endsWith("After")) << text.toStdString();
+}
+
+struct GridCell {
+    int row, column, rowSpan, columnSpan;
+    QString text;
+};
+
+struct GridCase {
+    const char *name;
+    QByteArray rows;
+    std::vector<int> boundaries;   // the grid's right boundaries, twips
+    std::vector<GridCell> cells;
+    QString text;                  // the table's text in reading order
+};
+
+// Rows with different cell boundaries share one grid of every boundary of the table.
+TEST(RtfReaderTables, RowsShareOneColumnGrid)
+{
+    const std::vector<GridCase> cases = {
+        {"boundaries added by a later row",
+         R"(\trowd\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)"
+         R"(\trowd\cellx2000\cellx4000\cellx6000\pard\intbl C\cell D\cell E\cell\row)",
+         {2000, 3000, 4000, 6000},
+         {{0, 0, 1, 2, "A"}, {0, 2, 1, 2, "B"}, {1, 0, 1, 1, "C"}, {1, 1, 1, 2, "D"}, {1, 3, 1, 1, "E"}},
+         "ABCDE"},
+        {"a later row with fewer boundaries",
+         R"(\trowd\cellx2000\cellx4000\cellx6000\pard\intbl C\cell D\cell E\cell\row)"
+         R"(\trowd\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)",
+         {2000, 3000, 4000, 6000},
+         {{0, 0, 1, 1, "C"}, {0, 1, 1, 2, "D"}, {0, 3, 1, 1, "E"}, {1, 0, 1, 2, "A"}, {1, 2, 1, 2, "B"}},
+         "CDEAB"},
+        {"boundaries a pixel apart are one",
+         R"(\trowd\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)"
+         R"(\trowd\cellx3010\cellx5995\pard\intbl C\cell D\cell\row)",
+         {3000, 6000},
+         {{0, 0, 1, 1, "A"}, {0, 1, 1, 1, "B"}, {1, 0, 1, 1, "C"}, {1, 1, 1, 1, "D"}},
+         "ABCD"},
+        {"a split vertically merged cell keeps its rows",
+         R"(\trowd\clvmgf\cellx3000\cellx6000\pard\intbl A\cell B\cell\row)"
+         R"(\trowd\clvmrg\cellx3000\cellx6000\pard\intbl\cell C\cell\row)"
+         R"(\trowd\cellx1000\cellx3000\cellx6000\pard\intbl D\cell E\cell F\cell\row)",
+         {1000, 3000, 6000},
+         {{0, 0, 2, 2, "A"}, {1, 2, 1, 1, "C"}, {2, 0, 1, 1, "D"}, {2, 1, 1, 1, "E"}, {2, 2, 1, 1, "F"}},
+         "ABCDEF"},
+        {"horizontal merge over grid columns",
+         R"(\trowd\cellx2000\cellx4000\cellx6000\pard\intbl A\cell B\cell C\cell\row)"
+         R"(\trowd\clmgf\cellx3000\clmrg\cellx6000\pard\intbl D\cell\cell\row)",
+         {2000, 3000, 4000, 6000},
+         {{0, 1, 1, 2, "B"}, {1, 0, 1, 4, "D"}},
+         "ABCD"},
+    };
+    for (const GridCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfDocument doc = RtfReader::read("{\\rtf1 " + c.rows + "\\pard After\\par}");
+        auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->columns(), int(c.boundaries.size()));
+        const QList<QTextLength> widths = table->format().columnWidthConstraints();
+        ASSERT_EQ(widths.size(), qsizetype(c.boundaries.size()));
+        for (size_t i = 0; i < c.boundaries.size(); ++i)
+            EXPECT_DOUBLE_EQ(widths[i].rawValue(), (c.boundaries[i] - (i ? c.boundaries[i - 1] : 0)) / 15.0) << i;
+        for (const GridCell &g : c.cells) {
+            const QTextTableCell cell = table->cellAt(g.row, g.column);
+            EXPECT_EQ(cell.row(), g.row) << g.text.toStdString();
+            EXPECT_EQ(cell.column(), g.column) << g.text.toStdString();
+            EXPECT_EQ(cell.rowSpan(), g.rowSpan) << g.text.toStdString();
+            EXPECT_EQ(cell.columnSpan(), g.columnSpan) << g.text.toStdString();
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(text.selectedText(), g.text);
+        }
+        QString shown = doc.document->toPlainText();
+        shown.remove(QRegularExpression("\\s"));
+        EXPECT_EQ(shown, c.text + "After");
+    }
+}
+
+struct BoxSide {
+    double width;   // pixels; 0 none
+    QTextFrameFormat::BorderStyle style = QTextFrameFormat::BorderStyle_Solid;
+};
+
+struct BoxCase {
+    const char *name;
+    QByteArray body;
+    std::vector<QStringList> boxes;              // each box's paragraphs
+    std::array<BoxSide, 4> sides = {};           // of the first box: top, left, bottom, right
+};
+
+// Paragraphs with a border are drawn in a box; consecutive ones with the same border share it.
+TEST(RtfReaderParagraphBorders, BorderedParagraphsAreBoxed)
+{
+    using S = QTextFrameFormat::BorderStyle;
+    const std::vector<BoxCase> cases = {
+        {"one side", R"(\pard\brdrb\brdrs\brdrw30 A\par\pard After\par)", {{"A"}},
+         {{{0}, {0}, {2.0}, {0}}}},
+        {"a box shared by paragraphs", R"(\pard\box\brdrdb\brdrw15 A\par B\par\pard After\par)", {{"A", "B"}},
+         {{{3.0, S::BorderStyle_Double}, {3.0, S::BorderStyle_Double}, {3.0, S::BorderStyle_Double}, {3.0, S::BorderStyle_Double}}}},
+        {"a new border starts a new box",
+         R"(\pard\brdrt\brdrs A\par\pard\brdrt\brdrdot B\par\pard After\par)", {{"A"}, {"B"}},
+         {{{1.0}, {0}, {0}, {0}}}},
+        {"a border from the style sheet", R"({\stylesheet{\s1\brdrl\brdrdash\brdrw45 Boxed;}}\pard\s1 A\par\pard After\par)",
+         {{"A"}}, {{{0}, {3.0, S::BorderStyle_Dashed}, {0}, {0}}}},
+        {"sides without a line style are not drawn", R"(\pard\brdrt\brdrl\brdrb\brdrr\brdrbtw\brdrs A\par\pard After\par)",
+         {}},
+        {"a box that ends the document", R"(\pard\box\brdrs A\par After\par)", {{"A", "After"}},
+         {{{1.0}, {1.0}, {1.0}, {1.0}}}},
+        {"page borders leave the paragraph's alone",
+         R"(\pard\brdrb\brdrs A\par\pgbrdrt\brdrdb\brdrw60 B\par\pard After\par)", {{"A", "B"}},
+         {{{0}, {0}, {1.0}, {0}}}},
+        {"no border after brdrnone", R"(\pard\brdrb\brdrs\brdrnone A\par\pard After\par)", {}},
+        {"borders end at a table", R"(\pard\brdrb\brdrs A\par\trowd\cellx2000\pard\intbl\brdrb\brdrs C\cell\row\pard After\par)",
+         {{"A"}}, {{{0}, {0}, {1.0}, {0}}}},
+    };
+    for (const BoxCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfDocument doc = RtfReader::read("{\\rtf1 " + c.body + "}");
+        std::vector<QStringList> boxes;
+        QTextTable *first = nullptr;
+        for (QTextFrame *frame : doc.document->rootFrame()->childFrames()) {
+            auto *table = qobject_cast<QTextTable *>(frame);
+            if (!table || table->columns() != 1 || table->rows() != 1 || table->format().columnWidthConstraints().size())
+                continue;   // a table of the document's own
+            first = first ? first : table;
+            const QTextTableCell cell = table->cellAt(0, 0);
+            QStringList blocks;
+            for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid(); b = b.next()) {
+                blocks << b.text();
+                if (b == cell.lastCursorPosition().block())
+                    break;
+            }
+            boxes.push_back(blocks);
+        }
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_TRUE(doc.document->toPlainText().trimmed().endsWith("After"));
+        if (!first)
+            continue;
+        const QTextTableCellFormat f = first->cellAt(0, 0).format().toTableCellFormat();
+        const double widths[] = {f.topBorder(), f.leftBorder(), f.bottomBorder(), f.rightBorder()};
+        const S styles[] = {f.topBorderStyle(), f.leftBorderStyle(), f.bottomBorderStyle(), f.rightBorderStyle()};
+        for (int side = 0; side < 4; ++side) {
+            EXPECT_DOUBLE_EQ(widths[side], c.sides[side].width) << side;
+            if (c.sides[side].width > 0) {
+                EXPECT_EQ(styles[side], c.sides[side].style) << side;
+            }
+        }
+    }
 }
 
 TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
