@@ -193,8 +193,9 @@ void Form::Unload()
     if (m_unloaded)
         return;
     m_unloaded = true;
-    releaseDefaultInstance();
+    // The unload handler still sees this window as the default instance, as in the original.
     guard([this] { Form_Unload(); });
+    releaseDefaultInstance();
     Hide();
     emit unloaded();
     // Handlers of this window may still be running (Unload is often called from one),
