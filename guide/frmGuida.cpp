@@ -175,10 +175,7 @@ void zoomBarPicture(QWidget *page, const char *name, double left, double top)
 frmGuida::frmGuida()
 {
     setObjectName(QStringLiteral("frmGuida"));
-    // The designed 7380 x 6795 twips is what the controls fill: the buttons end on its bottom
-    // edge. It is the inner area here, or the frame would cut the buttons off.
     setDesignSize(7380, 6795, Frame::FixedDialog);
-    resize(Twips::toPixels(7380), Twips::toPixels(6795));
     createPages();
     createPageControls();
     createHeader();

@@ -15,10 +15,6 @@
 
 namespace {
 
-// The frame that a fixed dialog's designed size includes: borders and the title bar.
-constexpr int kDialogFrameWidthPx = 8;
-constexpr int kDialogFrameHeightPx = 31;
-
 Form::ModalHook g_modalHook;
 std::vector<Form *> g_modalStack;
 
@@ -33,13 +29,10 @@ Form::Form(QWidget *parent) : QDialog(parent)
 
 Form::~Form() = default;
 
-double Form::frameWidth() const { return m_frame == Frame::FixedDialog ? kDialogFrameWidthPx : 0; }
-double Form::frameHeight() const { return m_frame == Frame::FixedDialog ? kDialogFrameHeightPx : 0; }
-
 double Form::Left() const { return Twips::fromPixels(pos().x()); }
 double Form::Top() const { return Twips::fromPixels(pos().y()); }
-double Form::Width() const { return Twips::fromPixels(width() + int(frameWidth())); }
-double Form::Height() const { return Twips::fromPixels(height() + int(frameHeight())); }
+double Form::Width() const { return Twips::fromPixels(width()); }
+double Form::Height() const { return Twips::fromPixels(height()); }
 
 double Form::ScaleWidth() const
 {
@@ -56,23 +49,20 @@ void Form::Move(double left, double top) { move(Twips::toPixels(left), Twips::to
 void Form::Move(double left, double top, double width, double height)
 {
     Move(left, top);
-    resize(std::max(1, Twips::toPixels(width) - int(frameWidth())),
-           std::max(1, Twips::toPixels(height) - int(frameHeight())));
+    resize(std::max(1, Twips::toPixels(width)), std::max(1, Twips::toPixels(height)));
 }
 
-void Form::setWidth(double w) { resize(std::max(1, Twips::toPixels(w) - int(frameWidth())), height()); }
-void Form::setHeight(double h) { resize(width(), std::max(1, Twips::toPixels(h) - int(frameHeight()))); }
+void Form::setWidth(double w) { resize(std::max(1, Twips::toPixels(w)), height()); }
+void Form::setHeight(double h) { resize(width(), std::max(1, Twips::toPixels(h))); }
 
 void Form::setDesignSize(double width, double height, Frame frame)
 {
-    m_frame = frame;
     if (frame == Frame::None)
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     else
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    resize(std::max(1, Twips::toPixels(width) - int(frameWidth())),
-           std::max(1, Twips::toPixels(height) - int(frameHeight())));
+    resize(std::max(1, Twips::toPixels(width)), std::max(1, Twips::toPixels(height)));
 }
 
 void Form::setPicture(const QPixmap &picture)

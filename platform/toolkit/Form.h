@@ -14,8 +14,9 @@
 // runs Form_Unload, hides the window and frees the instance, so the next use loads a fresh
 // one. An unloaded window object stays alive until its own handlers have returned.
 //
-// Geometry is in twips: Left/Top/Width/Height are the outer window, ScaleWidth/ScaleHeight
-// the inner area in the window's scale mode (twips, or pixels for ScaleMode 3).
+// Geometry is in twips: Left/Top/Width/Height are the window's area, ScaleWidth/ScaleHeight
+// the same area in the window's scale mode (twips, or pixels for ScaleMode 3). A designed size
+// is the area the controls fill; a window system's frame, where there is one, comes outside it.
 class Form : public QDialog
 {
     Q_OBJECT
@@ -103,7 +104,7 @@ protected:
         }
     }
 
-    // Sets the inner size so that the outer size is the designed one (in twips).
+    // Sets the designed size (in twips) and the kind of frame.
     void setDesignSize(double width, double height, Frame frame);
 
     void paintEvent(QPaintEvent *event) override;
@@ -115,11 +116,7 @@ protected:
     void reject() override {}
 
 private:
-    double frameWidth() const;
-    double frameHeight() const;
-
     QPixmap m_picture;
-    Frame m_frame = Frame::None;
     int m_scaleMode = ScaleTwips;
     bool m_loaded = false;
     bool m_unloaded = false;
