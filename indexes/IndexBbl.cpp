@@ -9,7 +9,6 @@
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/WindowFrame.h"
 #include "reader/frmBiblio.h"
 #include "reader/support/LoadSteps.h"
 #include "startup/support/AppSupport.h"
@@ -36,7 +35,7 @@ IndexBbl::IndexBbl()
 {
     setObjectName(QStringLiteral("IndexBbl"));
     setCaption(QString());
-    setDesignSize(11670, 8085, Frame::None);
+    setDesignSize(11670, 8085, Frame::Thin);
     setBackColor(QColor(235, 216, 199));
     Data1.setExclusive(false);
     Data1.setReadOnly(true);
@@ -221,10 +220,4 @@ void IndexBbl::Apribbl()
     if (trimBlanks(value).isEmpty())
         return;
     frmBiblio::instance().ApriForm(PathBiblio + entryFileName(value), 1);
-}
-
-void IndexBbl::paintEvent(QPaintEvent *event)
-{
-    Form::paintEvent(event);
-    paintThinBorder(*this);
 }

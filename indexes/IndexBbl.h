@@ -71,5 +71,4 @@ private:
     void wireEvents();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
 };

@@ -10,7 +10,6 @@
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/WindowFrame.h"
 #include "reader/frmBiblio.h"
 #include "reader/frmJump.h"
 #include "reader/support/DocumentLoading.h"
@@ -39,7 +38,7 @@ IndexWindow::IndexWindow(IndexDesign design) : m_design(std::move(design)), m_ho
 {
     setObjectName(m_design.name);
     setCaption(QString());
-    setDesignSize(10455, 7695, Frame::None);
+    setDesignSize(10455, 7695, Frame::Thin);
     setBackColor(QColor(235, 216, 199));
     createControls();
     wireEvents();
@@ -187,12 +186,6 @@ void IndexWindow::zoom(const QString &path)
 }
 
 void IndexWindow::restoreHotPointer() { alltext1->setMouseHPointer(m_hotSpots.savedHotPointer()); }
-
-void IndexWindow::paintEvent(QPaintEvent *event)
-{
-    Form::paintEvent(event);
-    paintThinBorder(*this);
-}
 
 void FigureIndexWindow::ZoomImmagine() { zoom(ImmagineCorrente); }
 

@@ -46,7 +46,6 @@ protected:
     // The hot-spot pointer back at its value from before the link.
     void restoreHotPointer();
 
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Controls.

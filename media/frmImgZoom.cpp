@@ -11,7 +11,6 @@
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/WindowFrame.h"
 #include "reader/support/DocumentLoading.h"
 #include "startup/support/AppSupport.h"
 
@@ -91,7 +90,7 @@ frmImgZoom::frmImgZoom()
 {
     setObjectName(QStringLiteral("frmImgZoom"));
     setCaption(QString());
-    setDesignSize(11535, 8025, Frame::None);
+    setDesignSize(11535, 8025, Frame::Thin);
     setBackColor(kBackColor);
     setScaleMode(ScalePixels);
     createControls();
@@ -315,10 +314,4 @@ bool frmImgZoom::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return Form::eventFilter(watched, event);
-}
-
-void frmImgZoom::paintEvent(QPaintEvent *event)
-{
-    Form::paintEvent(event);
-    paintThinBorder(*this);
 }

@@ -5,7 +5,6 @@
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "platform/video/VideoControl.h"
-#include "reader/WindowFrame.h"
 #include "reader/foreword.h"
 #include "startup/Artwork.h"
 #include "startup/support/AppSupport.h"
@@ -27,7 +26,7 @@ frmVideo::frmVideo()
 {
     setObjectName(QStringLiteral("frmVideo"));
     setCaption(QString());
-    setDesignSize(6225, 5325, Frame::None);
+    setDesignSize(6225, 5325, Frame::Thin);
     setBackColor(QColor(235, 216, 199));
     createControls();
     wireEvents();
@@ -62,14 +61,6 @@ void frmVideo::wireEvents()
 {
     wireButtons(CmdV, [this](int i) { CmdV_Click(i); }, [this](int i) { CmdV_MouseMove(i); });
     on(lbl26, &Label::Click, [this] { lbl26_Click(); });
-}
-
-void frmVideo::paintEvent(QPaintEvent *event)
-{
-    Form::paintEvent(event);
-    // The thin edge of a tool window: the window has no frame of the window system's, and
-    // without one its light face would run straight into whatever lies behind it.
-    paintThinBorder(*this);
 }
 
 void frmVideo::Form_Load() { CentraForm(*this); }

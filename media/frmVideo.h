@@ -44,5 +44,4 @@ private:
     void wireEvents();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
 };

@@ -6,7 +6,6 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/WindowFrame.h"
 #include "reader/support/DocumentLoading.h"
 #include "startup/support/AppSupport.h"
 
@@ -27,7 +26,7 @@ PopupDocument::PopupDocument(const PopupDesign &design)
 {
     setObjectName(QString::fromLatin1(design.name));
     setCaption(QString());
-    setDesignSize(design.width, design.height, Frame::None);
+    setDesignSize(design.width, design.height, Frame::Thin);
     // A tool window: no title bar, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setBackColor(design.backColor);
@@ -151,10 +150,4 @@ void PopupDocument::makeOpaque(Label &label, const QColor &color)
     label.setBackColor(color);
     // A label starts transparent, which also turns off its background painting; undo both.
     label.setAttribute(Qt::WA_NoSystemBackground, false);
-}
-
-void PopupDocument::paintEvent(QPaintEvent *event)
-{
-    Form::paintEvent(event);
-    paintThinBorder(*this);
 }

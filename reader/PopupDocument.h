@@ -73,7 +73,6 @@ protected:
     // Shows the view's DocHeight (frmJump and foreword).
     void Command1_Click();
 
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createControls(const PopupDesign &design);

@@ -7,7 +7,6 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/WindowFrame.h"
 #include "reader/support/DocumentLoading.h"
 #include "startup/support/AppSupport.h"
 #include "startup/support/ShellSupport.h"
@@ -30,7 +29,7 @@ frmBiblio::frmBiblio()
 {
     setObjectName(QStringLiteral("frmBiblio"));
     setCaption(QString());
-    setDesignSize(11535, 7965, Frame::None);
+    setDesignSize(11535, 7965, Frame::Thin);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setBackColor(QColor(235, 216, 199));
     createControls();
@@ -175,10 +174,4 @@ void frmBiblio::pageTo(short position)
     BiblioPath = PathBiblio + QLatin1Char('\\') + GroupFiles[GroupPos];
     showEntry(BiblioPath);
     CheckBottoni();
-}
-
-void frmBiblio::paintEvent(QPaintEvent *event)
-{
-    Form::paintEvent(event);
-    paintThinBorder(*this);
 }

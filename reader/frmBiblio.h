@@ -64,5 +64,4 @@ private:
     void pageTo(short position);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
 };

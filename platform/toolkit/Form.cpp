@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr QColor kThinBorderColor(64, 64, 64);
+
 Form::ModalHook g_modalHook;
 std::vector<Form *> g_modalStack;
 
@@ -57,7 +59,8 @@ void Form::setHeight(double h) { resize(width(), std::max(1, Twips::toPixels(h))
 
 void Form::setDesignSize(double width, double height, Frame frame)
 {
-    if (frame == Frame::None)
+    m_thinBorder = frame == Frame::Thin;
+    if (frame != Frame::FixedDialog)
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     else
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -82,9 +85,12 @@ void Form::setBackColor(const QColor &color)
 void Form::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
-    if (!m_picture.isNull()) {
-        QPainter painter(this);
+    QPainter painter(this);
+    if (!m_picture.isNull())
         painter.drawPixmap(0, 0, m_picture);
+    if (m_thinBorder) {
+        painter.setPen(kThinBorderColor);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

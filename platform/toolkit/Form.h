@@ -21,7 +21,9 @@ class Form : public QDialog
 {
     Q_OBJECT
 public:
-    enum class Frame { None, FixedDialog };
+    // None: no frame at all; Thin: no title bar, a one-pixel line inside the window's edge;
+    // FixedDialog: the window system's dialog frame with title bar and close button.
+    enum class Frame { None, Thin, FixedDialog };
     static constexpr int ScaleTwips = 1;
     static constexpr int ScalePixels = 3;
 
@@ -117,6 +119,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    bool m_thinBorder = false;
     int m_scaleMode = ScaleTwips;
     bool m_loaded = false;
     bool m_unloaded = false;
