@@ -15,8 +15,6 @@
 
 namespace {
 
-// The printer dialog without selection, page numbers or printing to a file.
-constexpr long kPrintDialogFlags = 524300;
 // The offset of the picture on the page, in parts of the control's print resolution.
 constexpr double kOffsetPerResolution = 0.2;
 
@@ -29,13 +27,8 @@ struct ReaderFigure
 
 void printFigure(PictureControl &picture, CommonDialog &dialog, const ReaderFigure *reader)
 {
-    try {
-        dialog.Flags = kPrintDialogFlags;
-        dialog.CancelError = true;
-        dialog.ShowPrinter();
-    } catch (const RuntimeError &) {
+    if (!dialog.askForPrinter())
         return;
-    }
 
     frmZoomStampa &scaleDialog = frmZoomStampa::instance();
     scaleDialog.ShowModal();

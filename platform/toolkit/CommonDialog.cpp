@@ -35,6 +35,18 @@ void CommonDialog::ShowPrinter()
         throw RuntimeError(kCancelErrorNumber, QStringLiteral("Cancel was selected."));
 }
 
+bool CommonDialog::askForPrinter()
+{
+    try {
+        Flags = PD_NOSELECTION | PD_NOPAGENUMS | PD_DISABLEPRINTTOFILE;
+        CancelError = true;
+        ShowPrinter();
+        return true;
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
 void CommonDialog::setPrinterHook(PrinterHook hook) { g_hook = std::move(hook); }
 
 QPrinter &Printer()

@@ -22,6 +22,10 @@ public:
 
     void ShowPrinter();
 
+    // The program's prints ask this way: no selection, no page numbers, no printing to a
+    // file, and Cancel as an error. False when the user cancelled or the dialog failed.
+    bool askForPrinter();
+
     // Tests answer the printer dialog: the hook may set up the printer (an output file)
     // and returns true for OK, false for Cancel.
     using PrinterHook = std::function<bool(QPrinter &)>;

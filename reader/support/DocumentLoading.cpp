@@ -15,9 +15,6 @@
 
 namespace {
 
-// The printer dialog without selection, page numbers or printing to a file.
-constexpr long kPrintDialogFlags = 524300;
-
 constexpr long kTwipsPerInch = 1440;
 constexpr long kTextTop = 1000;
 constexpr long kTextBottom = kTwipsPerInch * 10;
@@ -68,13 +65,8 @@ void CaricaDocumento(HyperView &view, const QString &path, int dataType, const D
 
 void PrintHypertext(QWidget &window, HyperView &view, CommonDialog &dialog)
 {
-    try {
-        dialog.Flags = kPrintDialogFlags;
-        dialog.CancelError = true;
-        dialog.ShowPrinter();
-    } catch (const RuntimeError &) {
+    if (!dialog.askForPrinter())
         return;
-    }
     Screen::setMousePointer(Screen::vbHourglass);
     QPainter painter;
     if (!painter.begin(&Printer())) {
