@@ -9,6 +9,7 @@
 #include "startup/support/AppSupport.h"
 #include "tests/indexes/QStringPrinting.h"
 #include "tests/reader/viewer/ReaderFixture.h"
+#include "tests/support/ModalWalk.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -85,41 +86,9 @@ TEST_F(SampleIndexes, TheEditionsIndexLinksReachTheirTargets)
     EXPECT_TRUE(m_hooks.boxes().empty());
 }
 
-// A walk through the real modal loops: each step waits until its window is on top, checks
-// it and acts, as a user would.
-struct Step
-{
-    const char *window;
-    std::function<void(Form &)> act;
-};
-
-size_t walk(const std::vector<Step> &steps, const std::function<void()> &start)
-{
-    Form::setModalHook({});
-    size_t next = 0;
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *top = qobject_cast<Form *>(QApplication::activeModalWidget());
-        if (next >= steps.size() || !top || !top->isVisible() || top->objectName() != steps[next].window)
-            return;
-        // The step runs from its own timer event: one that opens a window over its own
-        // runs a nested loop, in which the poll has to go on.
-        const Step *step = &steps[next++];
-        QTimer::singleShot(0, top, [step, top] { Form::guard([&] { step->act(*top); }); });
-    });
-    poll.start();
-    QTimer::singleShot(60000, [] {
-        ADD_FAILURE() << "the walk did not end";
-        Form::guard([] { EndProgram(); });
-    });
-    start();
-    return next;
-}
-
 TEST_F(SampleIndexes, FromTheIndexScreenToAFigureAndToABibliographyEntry)
 {
-    const std::vector<Step> steps = {
+    const std::vector<ModalStep> steps = {
         {"Indice", [](Form &index) { clickWidget(button(index, 7)); }},   // Figures
         {"IndexImages", [](Form &figures) { ASSERT_TRUE(clickHotSpot(*view(figures), 7003)); }},
         {"frmImgZoom",
@@ -146,7 +115,7 @@ TEST_F(SampleIndexes, FromTheIndexScreenToAFigureAndToABibliographyEntry)
         {"IndexBbl", [](Form &search) { clickWidget(button(search, 5)); }},
         {"Indice", [](Form &index) { clickWidget(button(index, 2)); }},   // Exit
     };
-    EXPECT_EQ(walk(steps, [] { Indice::instance().ShowModal(); }), steps.size());
+    EXPECT_EQ(walkModalWindows(steps, [] { Indice::instance().ShowModal(); }), steps.size());
     EXPECT_TRUE(m_hooks.programEnded());
     EXPECT_TRUE(m_hooks.boxes().empty());
 }

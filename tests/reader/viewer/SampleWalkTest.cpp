@@ -6,6 +6,7 @@
 #include "startup/Copertina.h"
 #include "startup/Main.h"
 #include "tests/reader/viewer/ReaderFixture.h"
+#include "tests/support/ModalWalk.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,40 +15,9 @@
 
 namespace {
 
-// A walk through the real modal loops: each step waits until its window is on top, checks
-// it and acts, as a user would.
-struct Step
-{
-    const char *window;
-    std::function<void(Form &)> act;
-};
-
 class SampleWalk : public SampleEditionTest
 {
 protected:
-    // Runs the steps from the window that start() shows modally; true when every step ran.
-    size_t walk(const std::vector<Step> &steps, const std::function<void()> &start)
-    {
-        Form::setModalHook({});   // real modal loops
-        size_t next = 0;
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto *top = qobject_cast<Form *>(QApplication::activeModalWidget());
-            if (next >= steps.size() || !top || !top->isVisible() || top->objectName() != steps[next].window)
-                return;
-            const Step &step = steps[next++];
-            Form::guard([&] { step.act(*top); });
-        });
-        poll.start();
-        QTimer::singleShot(60000, [] {
-            ADD_FAILURE() << "the walk did not end";
-            Form::guard([] { EndProgram(); });
-        });
-        start();
-        return next;
-    }
-
     UiHooks m_hooks;
 };
 
@@ -64,7 +34,7 @@ TEST_F(SampleWalk, TitleCoverReaderChaptersFigureIndexAndBackToTheReader)
             act(form);
         };
     };
-    const std::vector<Step> steps = {
+    const std::vector<ModalStep> steps = {
         {"Main", [](Form &title) { clickWidget(label(title, "Label1")); }},
         {"Copertina", [](Form &cover) { clickWidget(label(cover, "Label2")); }},
         {"Viewer", then(expectDocument("CONTENTS.RTF"), [](Form &r) { ASSERT_TRUE(clickHotSpot(*view(r), 2001)); })},
@@ -86,7 +56,7 @@ TEST_F(SampleWalk, TitleCoverReaderChaptersFigureIndexAndBackToTheReader)
              clickWidget(button(reader, 5));   // Exit
          })},
     };
-    EXPECT_EQ(walk(steps, [] { Main::instance().ShowModal(); }), steps.size());
+    EXPECT_EQ(walkModalWindows(steps, [] { Main::instance().ShowModal(); }), steps.size());
     EXPECT_TRUE(m_hooks.programEnded());
     EXPECT_TRUE(m_hooks.boxes().empty());
 }
@@ -96,7 +66,7 @@ TEST_F(SampleWalk, RoundTripsBetweenCoverAndIndexScreenKeepTheStackDepth)
     const int kRoundTrips = 2000;
     int trips = 0;
     int deepest = 0;
-    std::vector<Step> steps;
+    std::vector<ModalStep> steps;
     for (int i = 0; i < kRoundTrips; ++i) {
         steps.push_back({"Copertina", [&](Form &cover) {
                              deepest = std::max(deepest, Form::modalDepth());
@@ -109,7 +79,7 @@ TEST_F(SampleWalk, RoundTripsBetweenCoverAndIndexScreenKeepTheStackDepth)
                          }});
     }
     steps.push_back({"Copertina", [](Form &cover) { clickWidget(button(cover, 2)); }});
-    EXPECT_EQ(walk(steps, [] { Copertina::instance().ShowModal(); }), steps.size());
+    EXPECT_EQ(walkModalWindows(steps, [] { Copertina::instance().ShowModal(); }), steps.size());
     EXPECT_EQ(trips, kRoundTrips);
     EXPECT_EQ(deepest, 1);
     EXPECT_TRUE(m_hooks.programEnded());

@@ -1,0 +1,33 @@
+#include "tests/support/ModalWalk.h"
+
+#include "platform/toolkit/Form.h"
+#include "platform/toolkit/Program.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+size_t walkModalWindows(const std::vector<ModalStep> &steps, const std::function<void()> &start)
+{
+    Form::setModalHook({});   // real modal loops
+    size_t next = 0;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *top = qobject_cast<Form *>(QApplication::activeModalWidget());
+        if (next >= steps.size() || !top || !top->isVisible() || top->objectName() != steps[next].window)
+            return;
+        // The step runs from its own timer event: one that opens a window over its own
+        // runs a nested loop, in which the poll has to go on.
+        const ModalStep *step = &steps[next++];
+        QTimer::singleShot(0, top, [step, top] { Form::guard([&] { step->act(*top); }); });
+    });
+    poll.start();
+    QTimer::singleShot(60000, [] {
+        ADD_FAILURE() << "the walk did not end";
+        Form::guard([] { EndProgram(); });
+    });
+    start();
+    return next;
+}
