@@ -3,20 +3,7 @@
 #include <algorithm>
 
 namespace {
-int sideOf(QByteArrayView word)
-{
-    if (word == "box")
-        return 4;
-    if (word.size() != 5 || !word.startsWith("brdr"))
-        return -1;
-    switch (word.back()) {
-    case 't': return 0;
-    case 'l': return 1;
-    case 'b': return 2;
-    case 'r': return 3;
-    default: return -1;
-    }
-}
+int sideOf(QByteArrayView word) { return word == "box" ? 4 : borderSide(word, "brdr"); }
 
 void describe(RtfBorder &b, QByteArrayView word, bool hasParam, int param)
 {
@@ -43,6 +30,19 @@ void describe(RtfBorder &b, QByteArrayView word, bool hasParam, int param)
         b.style = RtfBorder::Single;   // \brdrs, \brdrth and the styles drawn as a plain line
 }
 } // namespace
+
+int borderSide(QByteArrayView word, QByteArrayView prefix)
+{
+    if (word.size() != prefix.size() + 1 || !word.startsWith(prefix))
+        return -1;
+    switch (word.back()) {
+    case 't': return 0;
+    case 'l': return 1;
+    case 'b': return 2;
+    case 'r': return 3;
+    default: return -1;
+    }
+}
 
 bool paragraphBorderWord(RtfParaProps &para, QByteArrayView word, bool hasParam, int param)
 {

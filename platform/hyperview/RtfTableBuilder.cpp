@@ -2,6 +2,7 @@
 
 #include "RtfColorTable.h"
 #include "RtfDocumentBuilder.h"
+#include "RtfParagraphBorder.h"
 
 #include <QTextTable>
 
@@ -12,19 +13,6 @@ constexpr double kTwipsPerPixel = 15.0;
 // Boundaries of different rows closer than a pixel are drawn as one line: they share a column edge.
 constexpr int kSnapTwips = 15;
 constexpr int kMaxTwips = 1 << 24;
-
-int sideOf(QByteArrayView word, QByteArrayView prefix)
-{
-    if (word.size() != prefix.size() + 1 || !word.startsWith(prefix))
-        return -1;
-    switch (word.back()) {
-    case 't': return 0;
-    case 'l': return 1;
-    case 'b': return 2;
-    case 'r': return 3;
-    default: return -1;
-    }
-}
 } // namespace
 
 RtfTableBuilder::RtfTableBuilder(RtfDocumentBuilder &out, const RtfColorTable &colors)
@@ -48,16 +36,16 @@ bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
         m_borderSide = -1;
         return true;
     }
-    if (int side = sideOf(word, "clbrdr"); side >= 0) {
+    if (int side = borderSide(word, "clbrdr"); side >= 0) {
         m_borderSide = side;
         m_cell.border[side] = 15;
         return true;
     }
-    if (sideOf(word, "brdr") >= 0 || word == "box") {
+    if (borderSide(word, "brdr") >= 0 || word == "box") {
         m_borderSide = kParagraphSide;
         return false;
     }
-    if (sideOf(word, "trbrdr") >= 0 || sideOf(word, "pgbrdr") >= 0 || word == "chbrdr") {
+    if (borderSide(word, "trbrdr") >= 0 || borderSide(word, "pgbrdr") >= 0 || word == "chbrdr") {
         m_borderSide = kRowSide;   // row, page and character borders are not drawn
         return true;
     }
