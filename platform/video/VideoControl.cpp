@@ -150,7 +150,8 @@ void VideoControl::tick()
         m_clock.start();
     }
     if (ended) {
-        // The sound already queued plays out; the next start or close silences the output.
+        // The sound still queued plays out, unless a command or closing the clip cuts it short.
+        m_sound->finish();
         m_timer.stop();
         m_decoder.setSoundFormat({});
         emit playingChanged(false);

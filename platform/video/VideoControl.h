@@ -13,8 +13,9 @@ class SoundOutput;
 // The window names the clip (ClipFile, a Windows path) and sends command codes (ClipCommand).
 // Once a clip is open the control has the clip's size. A clip that cannot be opened leaves the
 // control empty at its size, with Error and ErrorMessage saying why; nothing is thrown and no
-// message box is shown. Playing steps one frame per timer tick on the GUI thread; closing the
-// clip, or destroying the control, stops the timer and the sound at once.
+// message box is shown. Playing steps one frame per timer tick on the GUI thread; a clip that
+// plays to its end lets its sound play out; closing the clip, or destroying the control, stops
+// the timer and the sound at once.
 class VideoControl : public QWidget
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     int currentFrame() const { return m_decoder.frameIndex(); }
     QImage currentImage() const { return m_frame; }
     bool isPlaying() const { return m_timer.isActive(); }
+    SoundOutput *soundOutput() const { return m_sound; }
 
     int Error() const { return m_error; }   // 0 when the last open succeeded
     QString ErrorMessage() const { return m_errorMessage; }
