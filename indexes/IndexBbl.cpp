@@ -119,12 +119,13 @@ void IndexBbl::Form_Load()
             Screen::setMousePointer(Screen::vbHourglass);
             CentraForm(*this);
         },
-        [this] { Data1.setDatabaseName(PathMdb + kDataSourceFile); },
         [this] { m_connection.open(); },
         [this] { m_connection.rsHotSpot = m_connection.openTable(ContentSchema::HotSpot, ContentSchema::Tag); },
         [] { Screen::setMousePointer(Screen::vbDefault); },
     });
-    // The data source opens its own connection once the window has loaded.
+    // The data source opens its own connection once the window has loaded. Its file is named
+    // only now, so that a drive picked while a failing step was retried holds for it too.
+    Data1.setDatabaseName(PathMdb + kDataSourceFile);
     Data1.Refresh();
 }
 

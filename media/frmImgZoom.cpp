@@ -189,6 +189,10 @@ void frmImgZoom::ApriForm(const QString &NomeImmagine)
     const QString part = numberPart(name);
     const QString captionFile = QStringLiteral("D") + part + QStringLiteral(".RTF");
     const QString captionPath = PathImg + trimBlanks(captionFile);
+    // The strip shows this picture's caption or nothing, as in a window just loaded: after a
+    // zoom on a picture without a row the window stays loaded, holding that picture's caption.
+    alltext1->ClearAll();
+    alltext1->setEnabled(false);
     if (WindowsPath::isReadableFile(captionPath))
         CaricaDocumento(captionPath, kRtfDataType);
 

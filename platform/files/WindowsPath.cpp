@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,18 +59,22 @@ QString WindowsPath::resolve(const QString &path)
 
 QString WindowsPath::resolve(const QString &path, const DriveMap &drives)
 {
+    // ".." takes back one component, as on Windows, but never climbs above the path's root: the
+    // drive's folder, or the root of the file system. So a name read from the disc cannot leave
+    // its drive. A relative path is taken as the current folder's path followed by its own.
     qsizetype start = 0;
     QString current;
+    QStringList parts;
     if (hasDrive(path)) {
         current = drives.readyFolder(path[0]);
         start = 2;
-    } else if (!path.isEmpty() && isSeparator(path[0])) {
-        current = "/";
     } else {
-        current = QDir::currentPath();
+        current = "/";
+        if (path.isEmpty() || !isSeparator(path[0]))
+            parts = QDir::currentPath().split('/', Qt::SkipEmptyParts);
     }
 
-    bool found = true;
+    qsizetype foundParts = parts.size();
     qsizetype i = start;
     while (i < path.size()) {
         qsizetype end = i;
@@ -78,14 +84,20 @@ QString WindowsPath::resolve(const QString &path, const DriveMap &drives)
         i = end + 1;
         if (component.isEmpty() || component == ".")
             continue;
-        if (found) {
-            const QString match = findEntry(current, component);
-            found = !match.isNull();
-            current = join(current, found ? match : component);
-        } else {
-            current = join(current, component);
+        if (component == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            foundParts = std::min(foundParts, parts.size());
+            continue;
         }
+        const QString folder = parts.isEmpty() ? current : join(current, parts.join('/'));
+        const QString match = foundParts == parts.size() ? findEntry(folder, component) : QString();
+        parts.append(match.isNull() ? component : match);
+        if (!match.isNull())
+            ++foundParts;
     }
+    if (!parts.isEmpty())
+        current = join(current, parts.join('/'));
     return current;
 }
 

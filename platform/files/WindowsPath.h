@@ -6,9 +6,11 @@ class DriveMap;
 
 // Windows paths on Linux: "D:\DOC\\Contents.rtf" becomes the file behind drive D.
 // "\" and "/" both separate, empty components are skipped, and every component is found
-// without regard to letter case (an exact-case name wins when both exist). A path that starts
-// with a separator is taken from the root of the file system, so a Linux absolute path stands as
-// it is; a path without drive or leading separator is relative to the current folder.
+// without regard to letter case (an exact-case name wins when both exist). ".." takes back the
+// component before it and, as at a Windows drive's root, stays put at the drive's folder. A path
+// that starts with a separator is taken from the root of the file system, so a Linux absolute
+// path stands as it is; a path without drive or leading separator is relative to the current
+// folder.
 class WindowsPath
 {
 public:

@@ -117,9 +117,15 @@ QByteArray ProfileText::withValue(const QString &section, const QString &key, co
         return m_bytes.left(line.start) + name + '=' + value + m_bytes.mid(line.start + line.length);
     }
 
+    // Appending at the end of the file first ends its last line. A lone CR there already reads
+    // as that line's end, so it is replaced: a line added after it would carry it into the value.
+    const auto endedFile = [&] {
+        if (m_bytes.isEmpty() || m_bytes.endsWith('\n'))
+            return m_bytes;
+        return m_bytes.left(m_lines.last().start + m_lines.last().length) + nl;
+    };
+
     const QByteArray keyLine = Cp1252::encode(key) + '=' + value + nl;
-    QByteArray out = m_bytes;
-    const bool unterminated = !out.isEmpty() && !out.endsWith('\n');
     if (header >= 0) {
         // After the section's last line that is not blank, so the blank line before the next
         // section stays where it is.
@@ -127,12 +133,12 @@ QByteArray ProfileText::withValue(const QString &section, const QString &key, co
         while (last > header && isBlank(m_lines[last]))
             --last;
         const qsizetype at = m_lines[last].end;
-        const bool needsEnd = at == out.size() && unterminated;
-        return out.left(at) + (needsEnd ? nl : QByteArray()) + keyLine + out.mid(at);
+        if (at == m_bytes.size())
+            return endedFile() + keyLine;
+        return m_bytes.left(at) + keyLine + m_bytes.mid(at);
     }
 
-    if (unterminated)
-        out += nl;
+    QByteArray out = endedFile();
     if (!m_lines.isEmpty() && !isBlank(m_lines.last()))
         out += nl;
     return out + '[' + Cp1252::encode(section) + ']' + nl + keyLine;

@@ -7,9 +7,11 @@
 #include "tests/reader/viewer/ReaderFixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStringList>
 
 namespace {
@@ -197,6 +199,33 @@ TEST_F(IndexBblTest, OpenShowsTheSelectedEntryInTheViewer)
     clickRow(0);
     clickWidget(button(*m_window, Open));
     EXPECT_EQ(m_opened, QStringList{"frmBiblio B0007.RTF"});
+}
+
+TEST_F(IndexBblTest, ADrivePickedAfterTheDatabaseFailedHoldsForTheListAndItsSearches)
+{
+    m_window->Unload();
+    QApplication::processEvents();
+    // The database folder holds no database; Cancel in the CD message, then drive S: in the
+    // drive dialog, where it lies.
+    PathMdb = m_config.root() + "/NOMDB/";
+    m_hooks.answerBoxes({2});
+    m_hooks.onModal("frmCD", [](Form &dialog) {
+        auto *drives = dialog.findChild<QComboBox *>("Drive1");
+        drives->setCurrentIndex(drives->findText("s:", Qt::MatchStartsWith));
+        dialog.findChild<QPushButton *>("CmdOk")->click();
+    });
+    m_window = &IndexBbl::instance();
+    m_window->show();
+    QApplication::processEvents();
+
+    ASSERT_EQ(m_hooks.modalShows(), std::vector<QString>{"frmCD"});
+    ASSERT_EQ(m_hooks.boxes().size(), 1u);
+    EXPECT_TRUE(m_hooks.boxes()[0].text.startsWith("The CD-Rom in the drive is not correct."));
+    EXPECT_EQ(PathMdb, "s:\\MDB\\");
+    EXPECT_EQ(listed(), kEveryEntry);
+    searchFor("prostate");
+    EXPECT_EQ(listed(), QStringList({"BPH001", "BPH005"}));
+    EXPECT_EQ(m_hooks.boxes().size(), 1u) << "the search failed";
 }
 
 TEST_F(IndexBblTest, EntryFilesAreNumberedByTheLastThreeCharacters)

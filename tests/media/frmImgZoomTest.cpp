@@ -158,6 +158,20 @@ TEST_F(ZoomWindow, BlankNeighbourNamesAndNeighboursWithoutARow)
     }));
 }
 
+TEST_F(ZoomWindow, AZoomAfterAHiddenOneShowsOnlyItsOwnCaption)
+{
+    useOwnPictures();
+    writePicture("I0003.BMP", {300, 200});   // key 30003 has no row
+    writePicture("I0021.PNG", {300, 200});   // a row, and no caption file
+    m_config.writeFile("IMG/D0003.RTF", "{\\rtf1 Caption of I0003\\par}");
+    EXPECT_FALSE(open("S:\\IMG\\I0003.BMP"));
+    ASSERT_TRUE(caption(frmImgZoom::instance())->toPlainText().contains("Caption of I0003"));
+    EXPECT_TRUE(open("S:\\IMG\\I0021.PNG", [](Form &form) {
+        EXPECT_EQ(caption(form)->toPlainText(), "");
+        EXPECT_FALSE(caption(form)->isEnabled());
+    }));
+}
+
 TEST_F(ZoomWindow, ZoomBarSetsTheFactorAndItsTextAndEscapeGoesBackToOne)
 {
     useSampleEdition();

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -47,6 +48,16 @@ constexpr unsigned kMaxColumns = 256;
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// libmdb's handles, closed also when a damaged file ends the reading half-way.
+struct CloseDatabase {
+    void operator()(MdbHandle *mdb) const { mdb_close(mdb); }
+};
+struct FreeTable {
+    void operator()(MdbTableDef *table) const { mdb_free_tabledef(table); }
+};
+using DatabaseHandle = std::unique_ptr<MdbHandle, CloseDatabase>;
+using TableHandle = std::unique_ptr<MdbTableDef, FreeTable>;
 
 // A memo or OLE value in full. libmdb's long-value reader takes the value's 12-byte head from
 // the bound buffer and copies each page's part through it.
@@ -179,7 +190,8 @@ jet::Table readDefinition(MdbHandle *mdb, MdbTableDef *table, MdbCatalogEntry *e
 void writeTable(MdbHandle *mdb, MdbCatalogEntry *entry, const PageFile &pages, const jet::ValueDecoder &decoder,
                 jet::SnapshotWriter &out)
 {
-    MdbTableDef *table = mdb_read_table(entry);
+    const TableHandle handle(mdb_read_table(entry));
+    MdbTableDef *table = handle.get();
     if (!table)
         throw Damaged("table definition unreadable");
     mdb_read_columns(table);
@@ -202,13 +214,13 @@ void writeTable(MdbHandle *mdb, MdbCatalogEntry *entry, const PageFile &pages, c
     }
     if (rows != definition.storedRowCount)
         throw Damaged("fewer rows than the table holds");
-    mdb_free_tabledef(table);
 }
 
 void writeFile(const char *path, jet::SnapshotWriter &out)
 {
     PageFile pages(path);
-    MdbHandle *mdb = mdb_open(path, MDB_NOFLAGS);
+    const DatabaseHandle handle(mdb_open(path, MDB_NOFLAGS));
+    MdbHandle *mdb = handle.get();
     if (!mdb)
         throw std::invalid_argument("not a database file");
     pages.setPageSize(mdb->fmt->pg_size);
@@ -233,7 +245,6 @@ void writeFile(const char *path, jet::SnapshotWriter &out)
     for (MdbCatalogEntry *entry : tables)
         writeTable(mdb, entry, pages, decoder, out);
     out.end();
-    mdb_close(mdb);
 }
 
 } // namespace

@@ -50,10 +50,10 @@ void BoundList::refill()
     // record source lacks leaves the list empty.
     try {
         for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
-            auto *item = new QListWidgetItem(rs->Fields(m_listField).toString());
+            // The list owns the item from the start, so a missing bound field leaks nothing.
+            auto *item = new QListWidgetItem(rs->Fields(m_listField).toString(), this);
             if (!m_boundColumn.isEmpty())
                 item->setData(kBoundValueRole, rs->Fields(m_boundColumn).toString());
-            addItem(item);
         }
         rs->MoveFirst();
     } catch (const RuntimeError &) {

@@ -14,6 +14,7 @@ protected:
         config.writeFile("cd/DOC/SAME.TXT", "upper");
         config.writeFile("cd/DOC/Same.txt", "mixed");
         config.writeFile("cd/MDB/GAD.Mdb", "db");
+        config.writeFile("outside.txt", "not on the disc");
         writeDrives("D=" + cd.toUtf8() + "\n");
     }
     QString cd;
@@ -33,6 +34,11 @@ TEST_F(WindowsPathTest, ResolvesAnyCaseAndSeparatorsToTheFile)
         {"missing file kept as written", "D:\\doc\\L9999.RTF", "/DOC/L9999.RTF"},
         {"missing folders kept as written", "D:\\NoSuch\\Sub\\x.rtf", "/NoSuch/Sub/x.rtf"},
         {"drive root", "D:\\", ""},
+        {"parent of a folder", "D:\\DOC\\..\\mdb\\gad.mdb", "/MDB/GAD.Mdb"},
+        {"parent of a missing folder", "D:\\NoSuch\\..\\doc\\contents.rtf", "/DOC/Contents.rtf"},
+        {"parent at the drive root", "D:\\..\\..\\..\\etc\\passwd", "/etc/passwd"},
+        {"climbing past the root", "D:\\DOC\\..\\..\\MDB\\GAD.MDB", "/MDB/GAD.Mdb"},
+        {"parent only", "D:..", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,10 +49,13 @@ TEST_F(WindowsPathTest, ResolvesAnyCaseAndSeparatorsToTheFile)
 TEST_F(WindowsPathTest, LinuxAndRelativePathsNeedNoDrive)
 {
     EXPECT_EQ(WindowsPath::resolve(cd + "/doc//CONTENTS.rtf"), cd + "/DOC/Contents.rtf");
+    EXPECT_EQ(WindowsPath::resolve(cd + "/DOC/../mdb/gad.mdb"), cd + "/MDB/GAD.Mdb");
+    EXPECT_EQ(WindowsPath::resolve("/../.." + cd + "/doc"), cd + "/DOC");
     const QString before = QDir::currentPath();
     QDir::setCurrent(cd);
     EXPECT_EQ(WindowsPath::resolve("doc\\contents.RTF"), cd + "/DOC/Contents.rtf");
     EXPECT_EQ(WindowsPath::resolve("Contents.rtf"), cd + "/Contents.rtf");
+    EXPECT_EQ(WindowsPath::resolve("..\\Outside.TXT"), config.root() + "/outside.txt");
     QDir::setCurrent(before);
 }
 
@@ -58,6 +67,7 @@ TEST_F(WindowsPathTest, FileQuestionsAnswerWithoutThrowing)
         {"folder", "D:\\DOC\\", true, false},
         {"missing file", "D:\\DOC\\L1.RTF", false, false},
         {"missing drive", "Q:\\DOC\\contents.rtf", false, false},
+        {"file beside the drive's folder", "D:\\..\\outside.txt", false, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

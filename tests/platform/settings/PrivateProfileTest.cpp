@@ -91,6 +91,11 @@ TEST_F(PrivateProfileTest, WritesChangeOnlyTheirOwnLine)
          "[OPZIONI]\r\nPATHMDB=D:\\MDB\\\r\nPATHTESTI=E:\\DOC\\\r\n"},
         {"new section after the others", "[X]\nk=v\n", "OPZIONI", "PATHTESTI",
          "[X]\nk=v\n\n[OPZIONI]\nPATHTESTI=E:\\DOC\\\n"},
+        {"key added after a last line that ends in a lone CR",
+         "[OPZIONI]\r\nPATHBIBLIO=D:\\BBL\\\r", "OPZIONI", "PATHTESTI",
+         "[OPZIONI]\r\nPATHBIBLIO=D:\\BBL\\\r\nPATHTESTI=E:\\DOC\\\r\n"},
+        {"new section after a last line that ends in a lone CR", "[X]\r\nk=v\r", "OPZIONI", "PATHTESTI",
+         "[X]\r\nk=v\r\n\r\n[OPZIONI]\r\nPATHTESTI=E:\\DOC\\\r\n"},
         {"first of duplicate keys", "[OPZIONI]\nPATHTESTI=1\nPATHTESTI=2\n", "OPZIONI", "PATHTESTI",
          "[OPZIONI]\nPATHTESTI=E:\\DOC\\\nPATHTESTI=2\n"},
     };
