@@ -71,11 +71,12 @@ void Form::applySize(QSize size)
         return;
     }
     // The limits are lifted first, so that the window sees this one resize and no step
-    // between the old size and the new.
+    // between the old size and the new. A Resize handler may set another size inside the
+    // resize: the size the window has afterwards is the one fixed.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(size);
-    setFixedSize(size);
+    setFixedSize(this->size());
 }
 
 void Form::setUserResizable(bool resizable)
