@@ -108,7 +108,8 @@ QString helperPath()
     // Installed, the helper lies in libexec/mirva/ beside the program's bin/, wherever the
     // whole was installed; the build tree's helper serves only programs of the build tree.
     const QString dir = programDir();
-    QStringList candidates{dir + u'/' + QLatin1String(kHelperName), dir + QStringLiteral("/" MIRVA_JETREAD_FROM_PROGRAM)};
+    QStringList candidates{dir + u'/' + QLatin1String(kHelperName),
+                           dir + QStringLiteral("/" MIRVA_JETREAD_FROM_PROGRAM)};
     if (dir.startsWith(QStringLiteral(MIRVA_BUILD_TREE "/")))
         candidates << QStringLiteral(MIRVA_JETREAD_BUILD_PATH);
     for (const QString &c : candidates)
