@@ -16,6 +16,9 @@ FrmPrinting::FrmPrinting()
     Label1->setCaption(QStringLiteral("Label1"));
 }
 
+// The notice shows only while a print runs, which ends it; a close request changes nothing.
+void FrmPrinting::Form_CloseRequest() {}
+
 void FrmPrinting::Form_Load()
 {
     CentraForm(*this);

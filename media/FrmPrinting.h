@@ -19,4 +19,5 @@ private:
 
     // Event handlers.
     void Form_Load() override;
+    void Form_CloseRequest() override;
 };

@@ -6,7 +6,6 @@
 #include "platform/toolkit/Twips.h"
 #include "startup/support/AppSupport.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -56,7 +55,6 @@ void frmZoomStampa::createControls()
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Twips::rect(120, 690, 1035, 420));
-    Command1->setDefault(true);
     CmdUscita = new QPushButton(QStringLiteral("Uscita"), this);
     CmdUscita->setObjectName(QStringLiteral("CmdUscita"));
     CmdUscita->setGeometry(Twips::rect(1245, 690, 1035, 420));
@@ -94,11 +92,8 @@ void frmZoomStampa::CmdUscita_Click()
     Hide();
 }
 
-void frmZoomStampa::closeEvent(QCloseEvent *event)
-{
-    event->ignore();
-    guard([this] { CmdUscita_Click(); });
-}
+// A close from the window system is a way out like the exit button, never an OK.
+void frmZoomStampa::Form_CloseRequest() { CmdUscita_Click(); }
 
 double leadingNumber(const QString &text)
 {

@@ -32,14 +32,11 @@ private:
     void Form_Load() override;
     void Command1_Click();
     void CmdUscita_Click();
+    void Form_CloseRequest() override;
 
     // Helpers.
     void createControls();
     void wireEvents();
-
-protected:
-    // A close from the window system is a way out like the exit button, never an OK.
-    void closeEvent(QCloseEvent *event) override;
 };
 
 // The number with which a text begins: leading blanks skipped, then a sign, digits, a decimal

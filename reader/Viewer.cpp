@@ -138,6 +138,9 @@ void Viewer::CmdT_MouseMove(int Index) { m_hover.EvidenziaPulsante(Index); }
 
 void Viewer::alltext1_Click() { m_hotSpots.follow(alltext1->htag(), *alltext1); }
 
+// A close request is the Exit button, as the reader's mode gives it.
+void Viewer::Form_CloseRequest() { CmdT_Click(Exit); }
+
 void Viewer::CmdT_Click(int Index)
 {
     switch (Index) {

@@ -61,6 +61,7 @@ private:
     // Event handlers.
     void Form_Load() override;
     void Form_Unload() override;
+    void Form_CloseRequest() override;
     void Form_MouseMove() override;
     void CmdT_Click(int Index);
     void CmdT_MouseMove(int Index);

@@ -86,6 +86,9 @@ void Copertina::Form_MouseMove() { m_hover.SpegniPulsanti(); }
 
 void Copertina::CmdT_MouseMove(int Index) { m_hover.EvidenziaPulsante(Index); }
 
+// A close request is the Exit button.
+void Copertina::Form_CloseRequest() { CmdT_Click(2); }
+
 void Copertina::CmdT_Click(int Index)
 {
     switch (Index) {

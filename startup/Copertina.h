@@ -37,6 +37,7 @@ private:
     // Event handlers.
     void Form_Load() override;
     void Form_MouseMove() override;
+    void Form_CloseRequest() override;
     void CmdT_Click(int Index);
     void CmdT_MouseMove(int Index);
     void HotLabel_Click(const HotLabel &hot);

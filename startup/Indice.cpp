@@ -19,6 +19,7 @@ Indice::Indice()
     setObjectName(QStringLiteral("Indice"));
     setCaption(QStringLiteral("QOR"));
     setDesignSize(11850, 8325, Frame::None);
+    setUserResizable(true);
     setBackColor(Qt::black);
     setScaleMode(ScalePixels);
     setPicture(Artwork::picture(QStringLiteral("index")));
@@ -66,6 +67,9 @@ void Indice::Form_Resize() { keepMinimumSize(*this); }
 void Indice::Form_MouseMove() { m_hover.SpegniPulsanti(); }
 
 void Indice::CmdT_MouseMove(int Index) { m_hover.EvidenziaPulsante(Index); }
+
+// A close request is the Exit button.
+void Indice::Form_CloseRequest() { CmdT_Click(2); }
 
 void Indice::CmdT_Click(int Index)
 {

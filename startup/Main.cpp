@@ -17,6 +17,7 @@ Main::Main()
     setObjectName(QStringLiteral("Main"));
     setCaption(QStringLiteral("QOR"));
     setDesignSize(11835, 9060, Frame::None);
+    setUserResizable(true);
     setBackColor(Qt::black);
     setScaleMode(ScalePixels);
     setPicture(Artwork::picture(QStringLiteral("main")));
@@ -73,6 +74,9 @@ void Main::Form_Resize() { keepMinimumSize(*this); }
 void Main::Form_MouseMove() { m_hover.SpegniPulsanti(); }
 
 void Main::CmdT_MouseMove(int Index) { m_hover.EvidenziaPulsante(Index); }
+
+// A close request is the Exit button.
+void Main::Form_CloseRequest() { CmdT_Click(2); }
 
 void Main::CmdT_Click(int Index)
 {

@@ -33,6 +33,7 @@ private:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_MouseMove() override;
+    void Form_CloseRequest() override;
     void CmdT_Click(int Index);
     void CmdT_MouseMove(int Index);
     void Label1_Click();

@@ -1,5 +1,6 @@
 #include "startup/frmSfondo.h"
 
+#include "platform/toolkit/Program.h"
 #include "platform/toolkit/Screen.h"
 #include "startup/Main.h"
 
@@ -24,6 +25,9 @@ void frmSfondo::wireEvents()
 }
 
 void frmSfondo::Form_Load() { Move(0, 0, Screen::Width(), Screen::Height()); }
+
+// The backdrop stays behind every window for the whole run: closing it ends the program.
+void frmSfondo::Form_CloseRequest() { EndProgram(); }
 
 void frmSfondo::Timer1_Timer()
 {

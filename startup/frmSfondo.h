@@ -22,6 +22,7 @@ private:
 
     // Event handlers.
     void Form_Load() override;
+    void Form_CloseRequest() override;
     void Timer1_Timer();
 
     // Helpers.

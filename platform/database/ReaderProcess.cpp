@@ -27,14 +27,11 @@ constexpr qint64 kBytesPerMsAllowed = 2000;
 constexpr qint64 kBaseOutputBytes = qint64(64) << 20;
 constexpr qint64 kOutputBytesPerFileByte = 32;
 
-QString besideProgram()
+QString programDir()
 {
-    QString dir;
     if (QCoreApplication::instance())
-        dir = QCoreApplication::applicationDirPath();
-    else
-        dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
-    return dir + u'/' + QLatin1String(kHelperName);
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
 }
 
 struct Child {
@@ -108,11 +105,16 @@ bool collect(const Child &child, qint64 limitMs, qint64 maxBytes, QByteArray &by
 
 QString helperPath()
 {
-    const QString candidates[] = {besideProgram(), QStringLiteral(MIRVA_JETREAD_BUILD_PATH),
-                                  QStringLiteral(MIRVA_JETREAD_INSTALL_PATH)};
+    // Installed, the helper lies in libexec/mirva/ beside the program's bin/, wherever the
+    // whole was installed; the build tree's helper serves only programs of the build tree.
+    const QString dir = programDir();
+    QStringList candidates{dir + u'/' + QLatin1String(kHelperName),
+                           dir + QStringLiteral("/" MIRVA_JETREAD_FROM_PROGRAM)};
+    if (dir.startsWith(QStringLiteral(MIRVA_BUILD_TREE "/")))
+        candidates << QStringLiteral(MIRVA_JETREAD_BUILD_PATH);
     for (const QString &c : candidates)
         if (QFileInfo(c).isExecutable())
-            return c;
+            return QFileInfo(c).absoluteFilePath();
     throw RuntimeError(dberr::Reserved, QStringLiteral("The database reader %1 is not installed.")
                                             .arg(QLatin1String(kHelperName)));
 }

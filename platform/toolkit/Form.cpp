@@ -3,8 +3,10 @@
 #include "platform/files/RuntimeError.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Program.h"
+#include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -46,16 +48,64 @@ double Form::ScaleHeight() const
     return m_scaleMode == ScalePixels ? height() : Twips::fromPixels(height());
 }
 
-void Form::Move(double left, double top) { move(Twips::toPixels(left), Twips::toPixels(top)); }
+void Form::Move(double left, double top)
+{
+    m_centred = false;
+    move(Twips::toPixels(left), Twips::toPixels(top));
+}
 
 void Form::Move(double left, double top, double width, double height)
 {
     Move(left, top);
-    resize(std::max(1, Twips::toPixels(width)), std::max(1, Twips::toPixels(height)));
+    applySize(QSize(Twips::toPixels(width), Twips::toPixels(height)));
 }
 
-void Form::setWidth(double w) { resize(std::max(1, Twips::toPixels(w)), height()); }
-void Form::setHeight(double h) { resize(width(), std::max(1, Twips::toPixels(h))); }
+void Form::setWidth(double w) { applySize(QSize(Twips::toPixels(w), height())); }
+void Form::setHeight(double h) { applySize(QSize(width(), Twips::toPixels(h))); }
+
+void Form::applySize(QSize size)
+{
+    size = size.expandedTo(QSize(1, 1));
+    if (m_userResizable) {
+        resize(size);
+        return;
+    }
+    // The limits are lifted first, so that the window sees this one resize and no step
+    // between the old size and the new. A Resize handler may set another size inside the
+    // resize: the size the window has afterwards is the one fixed.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size);
+    setFixedSize(this->size());
+}
+
+void Form::setUserResizable(bool resizable)
+{
+    m_userResizable = resizable;
+    if (resizable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size());
+    }
+}
+
+void Form::Centre()
+{
+    const QSize outer = frameGeometry().size();
+    Move((Screen::Width() - Twips::fromPixels(outer.width())) / 2,
+         (Screen::Height() - Twips::fromPixels(outer.height())) / 2);
+    m_centred = true;
+    m_centredFrame = frameExtent();
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    // The window system framed the window after it was centred: centre the frame.
+    if (m_centred && isVisible() && frameExtent() != m_centredFrame)
+        Centre();
+}
 
 void Form::setDesignSize(double width, double height, Frame frame)
 {
@@ -65,7 +115,7 @@ void Form::setDesignSize(double width, double height, Frame frame)
     else
         setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    resize(std::max(1, Twips::toPixels(width)), std::max(1, Twips::toPixels(height)));
+    applySize(QSize(Twips::toPixels(width), Twips::toPixels(height)));
 }
 
 void Form::setPicture(const QPixmap &picture)
@@ -119,19 +169,30 @@ void Form::mousePressEvent(QMouseEvent *event)
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // The title bar's close button unloads the window, as in the original.
+    // The window stays unless its own handler unloads it or ends the program.
     event->ignore();
-    guard([this] { Unload(); });
+    if (!m_unloaded)
+        guard([this] { Form_CloseRequest(); });
 }
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
-    // Escape does not close a window here; every other key goes the normal way.
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // Escape does not close a window here.
         event->accept();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter presses the focused button, as Space does. No window has a default button:
+        // anywhere else Enter means only what the focused control itself made of it.
+        event->accept();
+        if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()); button && button->isEnabled())
+            button->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void Form::load()

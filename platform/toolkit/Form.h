@@ -48,6 +48,15 @@ public:
     void setBackColor(const QColor &color);
     void setScaleMode(int mode) { m_scaleMode = mode; }
 
+    // Only the title and index screens let the user change their size; every other window
+    // keeps the size the program gives it, as the window system sees it too (equal minimum
+    // and maximum size).
+    void setUserResizable(bool resizable);
+
+    // Centres the window on the whole screen as the user sees it, frame included. The window
+    // system gives a frame only once the window shows, so it is centred again then.
+    void Centre();
+
     // Shows the window modally and returns when it is unloaded or hidden. When the window
     // on top has just unloaded itself, this window becomes its successor instead: the top
     // window's modal display returns first and this one is shown in its place, so walking
@@ -79,6 +88,9 @@ protected:
     virtual void Form_Resize() {}
     virtual void Form_MouseMove() {}
     virtual void Form_Click() {}
+    // A close request from the window system (close box, Alt+F4): unloads the window unless
+    // the window gives it the meaning of one of its own buttons.
+    virtual void Form_CloseRequest() { Unload(); }
     virtual void releaseDefaultInstance() {}
 
     // connect() with the handler run under guard().
@@ -111,6 +123,7 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -118,6 +131,9 @@ protected:
     void reject() override {}
 
 private:
+    void applySize(QSize size);
+    QSize frameExtent() const { return frameGeometry().size() - size(); }
+
     QPixmap m_picture;
     bool m_thinBorder = false;
     int m_scaleMode = ScaleTwips;
@@ -125,6 +141,9 @@ private:
     bool m_unloaded = false;
     bool m_inModal = false;
     bool m_resizing = false;
+    bool m_userResizable = false;
+    bool m_centred = false;         // placed by Centre() and not moved since
+    QSize m_centredFrame;           // the frame's extent when it was centred
     Form *m_successor = nullptr;
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/settings/PrivateProfile.h"
 #include "platform/toolkit/Form.h"
-#include "platform/toolkit/Screen.h"
 
 QString PathTesti;
 QString PathMdb;
@@ -115,10 +114,7 @@ void ImpostaLingua(const QString &language)
     CapConfirm = QString::fromUtf8(t.capConfirm);
 }
 
-void CentraForm(Form &form)
-{
-    form.Move((Screen::Width() - form.Width()) / 2, (Screen::Height() - form.Height()) / 2);
-}
+void CentraForm(Form &form) { form.Centre(); }
 
 QString sponsorAddress()
 {

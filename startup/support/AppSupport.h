@@ -43,7 +43,7 @@ void LeggiIni(const QString &section, const QString &key, const QString &default
 void ScriviIni(const QString &section, const QString &key, const QString &value);
 void LeggiOpzioni();
 void ImpostaLingua(const QString &language);
-void CentraForm(Form &form);
+void CentraForm(Form &form);   // frame included, once the window system has framed it
 
 // The sponsor's web address that the title and cover screens open: key "SPONSOR" of section
 // "MIRVA" in the settings file, "www.mirva-sponsor.example" when the key is not there;

@@ -26,11 +26,12 @@ void sendMouse(QWidget *widget, QEvent::Type type)
     QCoreApplication::sendEvent(widget, &event);
 }
 
-// Shown, with an inner area of the given size in pixels.
+// Shown, with an inner area of the given size in pixels (the window's size is the program's
+// to set: the user cannot change it).
 void showWithInnerSize(Form &menu, QSize pixels)
 {
     menu.show();
-    menu.resize(pixels);
+    menu.Move(menu.Left(), menu.Top(), Twips::fromPixels(pixels.width()), Twips::fromPixels(pixels.height()));
     QCoreApplication::processEvents();
 }
 

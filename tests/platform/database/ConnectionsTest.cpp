@@ -29,6 +29,7 @@ int otherProcessLocks(const QString &path)
 
 TEST(Connections, SeveralExclusiveConnectionsOfOneProcessKeepTheirOwnPositions)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     QTemporaryDir dir;
     const QString path = privateCopy(dir);
     Database first(path, true, true);
@@ -51,6 +52,7 @@ TEST(Connections, SeveralExclusiveConnectionsOfOneProcessKeepTheirOwnPositions)
 
 TEST(Connections, ASecondProcessHoldingTheFileRefusesExclusiveOpen)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     QTemporaryDir dir;
     const QString path = privateCopy(dir);
     QProcess holder;

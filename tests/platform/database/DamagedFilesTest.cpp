@@ -50,6 +50,7 @@ class DamagedFiles : public testing::TestWithParam<const char *>
 
 TEST_P(DamagedFiles, GiveAnErrorOrACompleteReading)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     const QString source = jetFixture(GetParam());
     QFile f(source);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files/RuntimeError.h"
+#include "tests/support/SharedFolder.h"
 
 #include <QDir>
 #include <QString>
@@ -21,9 +22,15 @@ inline QString jetFixture(const QString &relative)
     return QDir(jetFixtureDir()).absoluteFilePath(relative);
 }
 
-// Relative names ("V1997/testV1997.mdb"), as test parameters.
+// The tests that read those files start with this.
+#define MIRVA_REQUIRE_JET_FIXTURES() MIRVA_REQUIRE_SHARED("fixtures/jet")
+
+// Relative names ("V1997/testV1997.mdb"), as test parameters. Without the files there is one
+// name, so that the test runs and says why it skips.
 inline std::vector<std::string> jetFixtureFiles()
 {
+    if (sharedFolder("fixtures/jet").isEmpty())
+        return {"missing/fixtures.mdb"};
     std::vector<std::string> files;
     for (const QString version : {"V1997", "V2000", "V2003"})
         for (const QString &name : QDir(jetFixture(version)).entryList({"*.mdb"}, QDir::Files, QDir::Name))

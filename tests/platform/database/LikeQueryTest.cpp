@@ -60,6 +60,7 @@ TEST(LikePattern, MalformedPatternIsAnError)
 // "aa", "abc" and similar texts; its 52 rows give the data source a table.
 TEST(DataSource, RunsTableAndPatternQueries)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     DataSource data;
     int refreshed = 0;
     QObject::connect(&data, &DataSource::Refreshed, [&] { ++refreshed; });

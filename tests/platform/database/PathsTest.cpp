@@ -37,6 +37,7 @@ protected:
 
 TEST_F(DatabasePaths, NamesAsTheWindowsBuildThemReachTheFileOrGiveAnEngineError)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     const QString linuxDir = jetFixture("V1997");
     struct Case { const char *name; QString path; int number; };
     const Case cases[] = {

@@ -19,6 +19,7 @@ std::unique_ptr<Database> indexCodes()
 
 TEST(Recordset, SeekFindsKeysGivenAsNumberOrDecimalText)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     auto db = indexCodes();
     auto rs = db->OpenRecordset("Table2");
     rs->SetIndex("DATAINDEX");
@@ -51,6 +52,7 @@ TEST(Recordset, SeekFindsKeysGivenAsNumberOrDecimalText)
 
 TEST(Recordset, TextSeeksIgnoreLetterCaseAndNumbersBecomeText)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     auto db = indexCodes();
     auto rs = db->OpenRecordset("Table12");
     rs->SetIndex("DataIndex");
@@ -67,6 +69,7 @@ TEST(Recordset, TextSeeksIgnoreLetterCaseAndNumbersBecomeText)
 
 TEST(Recordset, IndexOrderWalkAndBothEnds)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     auto db = indexCodes();
     auto rs = db->OpenRecordset("Table2");
     rs->SetIndex("DataIndex");
@@ -101,6 +104,7 @@ TEST(Recordset, IndexOrderWalkAndBothEnds)
 
 TEST(Recordset, DescendingIndexAndEmptyTable)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     auto db = indexCodes();
     auto desc = db->OpenRecordset("Table2_desc");
     desc->SetIndex("DataIndex");
@@ -122,6 +126,7 @@ TEST(Recordset, DescendingIndexAndEmptyTable)
 
 TEST(Recordset, ErrorsCarryTheEngineNumbers)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     auto db = indexCodes();
     auto rs = db->OpenRecordset("table2");
     struct Case { const char *name; std::function<void()> f; int number; };

@@ -66,6 +66,7 @@ class ReferenceFiles : public testing::TestWithParam<std::string>
 
 TEST_P(ReferenceFiles, EngineReadsWhatAccessStored)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     const QString file = QString::fromStdString(GetParam());
     const QJsonObject ref = reference(file);
     const Database db(jetFixture(file), false, true);

@@ -76,6 +76,7 @@ TEST(SnapshotStream, StreamCutShortAnywhereIsAnError)
 // A field's text must stay readable after the snapshot it came from is gone.
 TEST(SnapshotStream, FieldTextIsACopyOfItsOwn)
 {
+    MIRVA_REQUIRE_JET_FIXTURES();
     auto db = OpenDatabase(jetFixture("V1997/testIndexCodesV1997.mdb"), false, true);
     auto rs = db->OpenRecordset("Table2");
     rs->MoveFirst();

@@ -1,4 +1,5 @@
 #include "platform/hyperview/RtfReader.h"
+#include "tests/support/SharedFolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -11,6 +12,7 @@
 // time limit in CTest bounds how long the whole corpus may take.
 TEST(RtfCorpus, EveryFileLoadsAndLaysOut)
 {
+    MIRVA_REQUIRE_SHARED("corpus/rtf");
     const QString corpus = QStringLiteral(MIRVA_SHARED_DIR "/corpus/rtf");
     QFile manifest(corpus + "/MANIFEST.tsv");
     ASSERT_TRUE(manifest.open(QIODevice::ReadOnly)) << "corpus not found";

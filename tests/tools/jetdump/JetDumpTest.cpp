@@ -1,3 +1,5 @@
+#include "tests/support/SharedFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -39,6 +41,7 @@ QJsonObject byName(const QJsonArray &items, const QString &name)
 // columns and index definitions, and every index order as a full list of row positions.
 TEST(JetDump, PrintsEveryFixtureAsTheReferenceDoes)
 {
+    MIRVA_REQUIRE_SHARED("fixtures/jet");
     int files = 0;
     for (const QString &version : {QStringLiteral("V1997"), QStringLiteral("V2000"), QStringLiteral("V2003")}) {
         for (const QString &name : QDir(kFixtures + "/" + version).entryList({"*.mdb"}, QDir::Files)) {
@@ -75,6 +78,7 @@ TEST(JetDump, PrintsEveryFixtureAsTheReferenceDoes)
 
 TEST(JetDump, NoRowsAndOneTable)
 {
+    MIRVA_REQUIRE_SHARED("fixtures/jet");
     const QString file = kFixtures + "/V2000/indexTestV2000.mdb";
     const QJsonObject one = dump({"--no-rows", "--table", "Table2", file});
     const QJsonArray tables = one["tables"].toArray();

@@ -1,4 +1,5 @@
 #include "platform/hyperview/picture/PictureDecoder.h"
+#include "tests/support/SharedFolder.h"
 
 #include <QFile>
 
@@ -99,6 +100,7 @@ bool allWhite(const QImage &image)
 
 TEST(CorpusPictures, EveryPictureDrawsAtItsDisplaySize)
 {
+    MIRVA_REQUIRE_SHARED("corpus/rtf");
     struct FileCase { const char *file; size_t pictures; };
     const FileCase files[] = {
         {"rtfjs/wmf_source.rtf", 40},              // metafiles of all kinds
