@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -94,11 +95,11 @@ int shared(const QHash<QString, int> &a, const QHash<QString, int> &b)
     return sum;
 }
 
-QString referenceText(const QString &name)
+std::optional<QString> referenceText(const QString &name)
 {
     QFile file(kReference + "/" + name + ".txt");
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     return QString::fromUtf8(file.readAll());
 }
 
@@ -137,9 +138,9 @@ TEST(RtfCorpus, EveryFileShowsTheTextAnotherReaderFindsInIt)
 
         if (unreadByReference.contains(name) || kNoComparison.contains(file))
             continue;
-        const QString reference = referenceText(file);
-        ASSERT_FALSE(reference.isNull()) << "no reference text";
-        const QHash<QString, int> expected = wordCounts(reference);
+        const std::optional<QString> reference = referenceText(file);
+        ASSERT_TRUE(reference) << "no reference text";
+        const QHash<QString, int> expected = wordCounts(*reference);
         const QHash<QString, int> shown = wordCounts(text);
         const int common = shared(expected, shown);
         if (total(expected) > 0) {
