@@ -2,7 +2,6 @@
 
 #include "guide/frmGuida.h"
 #include "media/frmImgZoom.h"
-#include "media/frmVideo.h"
 #include "platform/database/Recordset.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/hyperview/HyperViewLibrary.h"
@@ -10,12 +9,9 @@
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/frmBiblio.h"
-#include "reader/frmJump.h"
 #include "reader/support/DocumentLoading.h"
 #include "reader/support/LoadSteps.h"
 #include "startup/support/AppSupport.h"
-#include "startup/support/ShellSupport.h"
 
 #include <limits>
 
@@ -82,15 +78,12 @@ void IndexWindow::wireEvents()
 
 HotSpotTargets IndexWindow::hotSpotTargets()
 {
-    HotSpotTargets targets;
-    if (m_design.tablesIndex)
-        targets.group = [](const QString &tag) { frmBiblio::instance().ApriForm(tag, 2); };
-    targets.jump = [](const QString &name) { frmJump::instance().Apri(name); };
-    targets.chapter = [this](const QString &name) { followChapter(name); };
-    targets.biblio = [](const QString &path) { frmBiblio::instance().ApriForm(path, 1); };
-    targets.figure = [this](const QString &path) { followFigure(path); };
-    targets.video = [](const QString &name) { frmVideo::instance().ApriForm(name); };
-    targets.document = [](const QString &name) { ApriDocumento(name); };
+    HotSpotTargets targets = windowTargets({
+        .foreword = false,
+        .groups = m_design.tablesIndex,
+        .chapter = [this](const QString &name) { followChapter(name); },
+        .figure = [this](const QString &path) { followFigure(path); },
+    });
     if (m_design.secondLookup) {
         targets.secondKey = tagFollowedByOne;
         targets.notFound = [] { MsgBox(QStringLiteral("Error reading CD-Rom."), 0); };

@@ -1,12 +1,17 @@
 #include "reader/HotSpots.h"
 
+#include "media/frmVideo.h"
 #include "platform/database/Recordset.h"
 #include "platform/files/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Screen.h"
+#include "reader/foreword.h"
+#include "reader/frmBiblio.h"
+#include "reader/frmJump.h"
 #include "reader/support/ContentDatabase.h"
 #include "startup/support/AppSupport.h"
+#include "startup/support/ShellSupport.h"
 
 #include <QScopeGuard>
 
@@ -15,7 +20,50 @@ namespace {
 // The last four characters of a picture name are its dot and three-letter extension.
 constexpr int kExtensionLength = 4;
 
+// The bibliography viewer's modes: one entry by its path, or a group by its tag.
+constexpr short kEntryMode = 1;
+constexpr short kGroupMode = 2;
+
+QString asNamed(const QString &name) { return name; }
+
+QString inBiblioFolder(const QString &name) { return PathBiblio + name; }
+
+// Each Tipo letter, matched with its case, the target it calls and what the target gets.
+struct LinkKind
+{
+    const char *tipo;
+    std::function<void(const QString &)> HotSpotTargets::*target;
+    QString (*argument)(const QString &name);
+};
+
+const LinkKind kLinkKinds[] = {
+    {"J", &HotSpotTargets::jump, asNamed},
+    {"T", &HotSpotTargets::chapter, asNamed},
+    {"B", &HotSpotTargets::biblio, inBiblioFolder},
+    {"I", &HotSpotTargets::figure, HotSpots::figurePath},
+    {"A", &HotSpotTargets::video, asNamed},
+    {"F", &HotSpotTargets::video, asNamed},
+    {"V", &HotSpotTargets::video, asNamed},
+    {"W", &HotSpotTargets::document, asNamed},
+};
+
 } // namespace
+
+HotSpotTargets windowTargets(HotSpotWindowSteps steps)
+{
+    HotSpotTargets targets;
+    if (steps.foreword)
+        targets.foreword = [] { foreword::instance().Apri(); };
+    if (steps.groups)
+        targets.group = [](const QString &tag) { frmBiblio::instance().ApriForm(tag, kGroupMode); };
+    targets.jump = [](const QString &name) { frmJump::instance().Apri(name); };
+    targets.chapter = std::move(steps.chapter);
+    targets.biblio = [](const QString &path) { frmBiblio::instance().ApriForm(path, kEntryMode); };
+    targets.figure = std::move(steps.figure);
+    targets.video = [](const QString &name) { frmVideo::instance().ApriForm(name); };
+    targets.document = [](const QString &name) { ApriDocumento(name); };
+    return targets;
+}
 
 Recordset &openedRecordset(const std::unique_ptr<Recordset> &rs)
 {
@@ -89,20 +137,12 @@ void HotSpots::follow(long tag, HyperView &view)
     const QVariant tipo = links.Fields(QStringLiteral("Tipo"));
     const QString kind = tipo.isNull() ? QString() : tipo.toString();
     const QString name = trimBlanks(links.Fields(QStringLiteral("FileName")).toString());
-    const auto call = [](const std::function<void(const QString &)> &target, const QString &argument) {
+    for (const LinkKind &link : kLinkKinds) {
+        if (kind != QLatin1String(link.tipo))
+            continue;
+        const std::function<void(const QString &)> &target = m_targets.*link.target;
         if (target)
-            target(argument);
-    };
-    if (kind == QLatin1String("J"))
-        call(m_targets.jump, name);
-    else if (kind == QLatin1String("T"))
-        call(m_targets.chapter, name);
-    else if (kind == QLatin1String("B"))
-        call(m_targets.biblio, PathBiblio + name);
-    else if (kind == QLatin1String("I"))
-        call(m_targets.figure, figurePath(name));
-    else if (kind == QLatin1String("A") || kind == QLatin1String("F") || kind == QLatin1String("V"))
-        call(m_targets.video, name);
-    else if (kind == QLatin1String("W"))
-        call(m_targets.document, name);
+            target(link.argument(name));
+        return;
+    }
 }

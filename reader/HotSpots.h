@@ -34,6 +34,21 @@ struct HotSpotTargets
     std::function<void()> notFound;
 };
 
+// What a window that follows links does itself: it shows a chapter and a figure in its own
+// way, and says whether the foreword's tag and bibliography groups have tests of their own.
+struct HotSpotWindowSteps
+{
+    bool foreword = false;   // tag 11118 opens the foreword before any lookup
+    bool groups = false;     // a bibliography group's tag opens the group
+    std::function<void(const QString &name)> chapter;
+    std::function<void(const QString &path)> figure;
+};
+
+// The targets of the program's windows: the window's own steps for chapters and figures;
+// every other kind of link opens its window (foreword, bibliography viewer, pop-up
+// document, video) modally, or hands its name to the desktop.
+HotSpotTargets windowTargets(HotSpotWindowSteps steps);
+
 // The hot-spot dispatch: finds a clicked tag in the window's content connection and calls
 // the window's target for it. It owns no window and opens none itself.
 class HotSpots

@@ -3,7 +3,6 @@
 #include "guide/frmGuida.h"
 #include "media/FigurePrinting.h"
 #include "media/frmImgZoom.h"
-#include "media/frmVideo.h"
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/hyperview/HyperView.h"
@@ -14,15 +13,11 @@
 #include "platform/toolkit/Program.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/foreword.h"
-#include "reader/frmBiblio.h"
-#include "reader/frmJump.h"
 #include "reader/support/DocumentLoading.h"
 #include "reader/support/LoadSteps.h"
 #include "startup/Artwork.h"
 #include "startup/Indice.h"
 #include "startup/support/AppSupport.h"
-#include "startup/support/ShellSupport.h"
 
 namespace {
 
@@ -85,16 +80,12 @@ void Viewer::wireEvents()
 
 HotSpotTargets Viewer::hotSpotTargets()
 {
-    HotSpotTargets targets;
-    targets.foreword = [] { foreword::instance().Apri(); };
-    targets.group = [](const QString &tag) { frmBiblio::instance().ApriForm(tag, 2); };
-    targets.jump = [](const QString &name) { frmJump::instance().Apri(name); };
-    targets.chapter = [this](const QString &name) { followChapter(name); };
-    targets.biblio = [](const QString &path) { frmBiblio::instance().ApriForm(path, 1); };
-    targets.figure = [this](const QString &path) { showFigure(path); };
-    targets.video = [](const QString &name) { frmVideo::instance().ApriForm(name); };
-    targets.document = [](const QString &name) { ApriDocumento(name); };
-    return targets;
+    return windowTargets({
+        .foreword = true,
+        .groups = true,
+        .chapter = [this](const QString &name) { followChapter(name); },
+        .figure = [this](const QString &path) { showFigure(path); },
+    });
 }
 
 void Viewer::Form_Load()

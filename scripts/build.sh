@@ -3,5 +3,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${MIRVA_BUILD_DIR:-$top/build}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${MIRVA_BUILD_TYPE:-RelWithDebInfo} >/dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${MIRVA_BUILD_TYPE:-RelWithDebInfo} \
+  -DMIRVA_WARNINGS_AS_ERRORS=${MIRVA_WARNINGS_AS_ERRORS:-OFF} >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

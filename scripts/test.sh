@@ -3,7 +3,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh"
+# A warning fails the test command.
+MIRVA_WARNINGS_AS_ERRORS=ON "$top/scripts/build.sh"
 build=${MIRVA_BUILD_DIR:-$top/build}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
