@@ -205,6 +205,16 @@ const SortKey &IndexedFile::key(const jet::Table &table, int column, int row) co
     return m_keys[t][size_t(column)][size_t(row)];
 }
 
+const FoldedColumn &IndexedFile::folded(const jet::Table &table, int column) const
+{
+    const size_t t = size_t(&table - m_snapshot.tables.data());
+    std::lock_guard lock(m_foldedMutex);
+    auto &entry = m_folded[{t, column}];
+    if (!entry)
+        entry = std::make_unique<const FoldedColumn>(table, column);
+    return *entry;
+}
+
 std::shared_ptr<const IndexedFile> sharedIndexedFile(const QString &path)
 {
     static std::mutex mutex;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/database/FoldedColumn.h"
 #include "platform/database/JetSnapshot.h"
 
 #include <QCollatorSortKey>
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -31,11 +34,15 @@ public:
     const jet::Snapshot &snapshot() const { return m_snapshot; }
     // The key of a row's value in a column that some index covers.
     const SortKey &key(const jet::Table &table, int column, int row) const;
+    // The column's values as searches compare them; made on the first call for the column.
+    const FoldedColumn &folded(const jet::Table &table, int column) const;
 
 private:
     jet::Snapshot m_snapshot;
     // [table][column][row]; empty for columns that no index covers.
     std::vector<std::vector<std::vector<SortKey>>> m_keys;
+    mutable std::mutex m_foldedMutex;
+    mutable std::map<std::pair<size_t, int>, std::unique_ptr<const FoldedColumn>> m_folded;
 };
 
 // The file at `path` (an existing, readable file) as this process last read
