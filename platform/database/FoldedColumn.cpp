@@ -10,9 +10,11 @@
 FoldedColumn::FoldedColumn(const jet::Table &table, int column)
 {
     m_starts.reserve(table.rows.size() + 1);
+    m_null.reserve(table.rows.size());
     for (const jet::Row &row : table.rows) {
         m_starts.push_back(m_text.size());
         const QVariant value = row[size_t(column)];
+        m_null.push_back(value.isNull());
         if (!value.isNull())
             m_text += LikePattern::foldCase(value.toString());
     }

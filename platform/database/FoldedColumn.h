@@ -17,6 +17,7 @@ class FoldedColumn
 public:
     FoldedColumn(const jet::Table &table, int column);
 
+    bool isNull(int row) const { return m_null[size_t(row)]; }
     QStringView text(int row) const;
     // Sets matched[r] for every row whose folded text contains `term` (folded already).
     void markContaining(const QString &term, std::vector<char> &matched) const;
@@ -24,4 +25,5 @@ public:
 private:
     QString m_text;
     std::vector<qsizetype> m_starts;  // row r is [m_starts[r], m_starts[r + 1])
+    std::vector<bool> m_null;
 };

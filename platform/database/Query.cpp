@@ -49,18 +49,15 @@ std::unique_ptr<Recordset> Query::Run(Database &db) const
             folded.markContaining(*term, matched);
             continue;
         }
-        for (int r = 0; r < int(table->rows.size()); ++r) {
-            if (matched[size_t(r)])
-                continue;
-            const QVariant value = table->rows[size_t(r)][size_t(column)];
-            if (!value.isNull() && p.matches(value.toString(), folded.text(r)))
+        for (int r = 0; r < int(table->rows.size()); ++r)
+            if (!matched[size_t(r)] && !folded.isNull(r) &&
+                p.matches(table->rows[size_t(r)][size_t(column)].toString(), folded.text(r)))
                 matched[size_t(r)] = 1;
-        }
     }
     // Null is like no pattern.
     std::vector<int> rows;
     for (int r = 0; r < int(table->rows.size()); ++r)
-        if (matched[size_t(r)] && !table->rows[size_t(r)][size_t(column)].isNull())
+        if (matched[size_t(r)] && !folded.isNull(r))
             rows.push_back(r);
     return std::make_unique<Recordset>(file, *table, std::move(rows));
 }

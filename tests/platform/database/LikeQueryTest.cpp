@@ -96,10 +96,11 @@ TEST(DataSource, RunsTableAndPatternQueries)
     EXPECT_EQ(refreshed, 6);
 }
 
-QString rowText(const jet::Row &row)
+// A table's row or the fields of a recordset's row.
+template <typename Values> QString rowText(const Values &values)
 {
     QStringList parts;
-    for (const QVariant &v : row)
+    for (const QVariant &v : values)
         parts << (v.isNull() ? QStringLiteral("Null") : v.toString());
     return parts.join(u'|');
 }
@@ -136,7 +137,7 @@ TEST_P(ColumnSearch, FindsTheRowsThePatternMatchesOneByOne)
                         want << rowText(t.rows[r]);
                 auto found = Query::LikeAny(t.name, t.columns[c].name, {pattern}).Run(db);
                 for (; !found->Eof(); found->MoveNext()) {
-                    jet::Row row;
+                    std::vector<QVariant> row;
                     for (const jet::Column &column : t.columns)
                         row.push_back(found->Fields(column.name));
                     got << rowText(row);
