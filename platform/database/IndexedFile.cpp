@@ -217,7 +217,6 @@ IndexedFile::IndexedFile(jet::Snapshot snapshot) : m_snapshot(std::move(snapshot
                 NumberKeys &numbers = m_numbers[&idx];
                 numbers.keys = sortNumbers(idx.order, table, idx.columns[0].column, descending);
                 numbers.first = descending ? 0 : idx.order.size() - numbers.keys.size();
-                numbers.descending = descending;
                 continue;
             }
             for (const jet::IndexColumn &ic : idx.columns) {
@@ -248,7 +247,7 @@ IndexedFile::SeekResult IndexedFile::seek(const jet::Table &table, const jet::In
         if (position >= n.first && position - n.first < n.keys.size()) {
             const quint64 bits = n.keys[position - n.first];
             k.kind = SortKey::Number;
-            k.number = numberOf(n.descending ? ~bits : bits);
+            k.number = numberOf(descending ? ~bits : bits);
         }
         return k.compare(key);
     };

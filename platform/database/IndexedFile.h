@@ -50,7 +50,6 @@ private:
     struct NumberKeys {
         std::vector<quint64> keys;  // the keys that are not Null, as sortNumbers gives them
         size_t first = 0;           // the position in index order of keys[0]
-        bool descending = false;
     };
     std::map<const jet::Index *, NumberKeys> m_numbers;
     mutable std::mutex m_foldedMutex;
