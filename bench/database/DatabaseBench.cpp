@@ -10,6 +10,7 @@
 #include "platform/database/Recordset.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -101,9 +102,9 @@ void BM_Seek(benchmark::State &state)
 }
 BENCHMARK(BM_Seek)->Unit(benchmark::kMillisecond);
 
-// One search of the bibliography window over the whole table, the file already read; the
-// first search of a column also prepares it, which the warm-up run takes. The time shown
-// beside "row" is per row of the table.
+// One search of the bibliography window over the whole table, the file already read and
+// the column prepared by the first search of the process (see "--first-search"). The time
+// shown beside "row" is per row of the table.
 void BM_Search(benchmark::State &state, QStringList patterns)
 {
     Database db(kBiblio, false, true);
@@ -150,6 +151,21 @@ int main(int argc, char **argv)
         rs->SetIndex(kIndex);
         std::printf("%ld %lld\n", peakResidentKb(), QFileInfo(kFile).size());
         return rs->RecordCount() > 0 ? 0 : 1;
+    }
+    // "--first-search": the bibliography opened, then the milliseconds of its first search,
+    // which prepares the searched column, and of the second.
+    if (argc == 2 && std::strcmp(argv[1], "--first-search") == 0) {
+        Database db(kBiblio, true, true);
+        const Query query = Query::LikeAny("Bibliografia", "Descrizione", {"*prostate*"});
+        double ms[2];
+        for (double &m : ms) {
+            QElapsedTimer clock;
+            clock.start();
+            benchmark::DoNotOptimize(query.Run(db));
+            m = double(clock.nsecsElapsed()) / 1e6;
+        }
+        std::printf("%.1f %.1f\n", ms[0], ms[1]);
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,7 +2,8 @@
 # Times the engine beside other programs on the same tables and prints a table of ratios:
 #   - cold open in a new process against mdb-export of the table (100,000 and 1,000,000 rows);
 #   - the peak resident size of the 1,000,000-row open against the file's size;
-#   - the bibliography search per row against sqlite3 scanning the same rows with LIKE;
+#   - the bibliography search per row against sqlite3 scanning the same rows with LIKE, and the
+#     first search after an open, which prepares the searched column;
 # then the engine's own benchmarks. A program that is not installed is skipped. Run it on a
 # Release build; it asks nothing and writes only into the build folder.
 # Usage: compare.sh BUILD_DIR [FILE [TABLE [INDEX]]]
@@ -84,6 +85,9 @@ awk '
   /"row":/       { gsub(/,/, "", $2); printf "%-24s %10.3f us per row\n", "", $2 * 1e6 }' "$out"
 search_us_per_row=$(awk '/"name":/ { gsub(/[",]/, "", $2); name = $2 }
   /"row":/ && name == "BM_Search/common" { gsub(/,/, "", $2); printf "%.4f", $2 * 1e6 }' "$out")
+
+set -- $("$bench" --first-search)
+echo "first search after the open (prepares the column): $1 ms, the next: $2 ms"
 
 if have sqlite3; then
   # The bibliography's rows in a table of sqlite3's own, read from the build's description.

@@ -15,8 +15,12 @@ FoldedColumn::FoldedColumn(const jet::Table &table, int column)
         m_starts.push_back(m_text.size());
         const QVariant value = row[size_t(column)];
         m_null.push_back(value.isNull());
-        if (!value.isNull())
-            m_text += LikePattern::foldCase(value.toString());
+        if (value.isNull())
+            continue;
+        const QString text = value.toString();
+        const qsizetype at = m_text.size();
+        m_text.resize(at + text.size());
+        LikePattern::foldCase(text, m_text.data() + at);
     }
     m_starts.push_back(m_text.size());
     m_text.squeeze();

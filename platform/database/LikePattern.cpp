@@ -6,6 +6,9 @@ namespace {
 
 QChar fold(QChar c)
 {
+    // Letters are most often ASCII, where folding is lowering A to Z.
+    if (c.unicode() < 0x80)
+        return char16_t(c.unicode() - u'A') < 26 ? QChar(c.unicode() + 0x20) : c;
     return c.toCaseFolded();
 }
 
@@ -79,10 +82,14 @@ LikePattern::LikePattern(const QString &pattern)
 QString LikePattern::foldCase(QStringView text)
 {
     QString folded(text.size(), Qt::Uninitialized);
-    QChar *to = folded.data();
+    foldCase(text, folded.data());
+    return folded;
+}
+
+void LikePattern::foldCase(QStringView text, QChar *to)
+{
     for (QChar c : text)
         *to++ = fold(c);
-    return folded;
 }
 
 std::optional<QString> LikePattern::containedTerm() const

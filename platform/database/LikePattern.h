@@ -25,6 +25,8 @@ public:
 
     // The text with the letter case of each unit folded, as the pattern compares characters.
     static QString foldCase(QStringView text);
+    // The same into `to`, which holds text.size() units.
+    static void foldCase(QStringView text, QChar *to);
 
 private:
     struct Token {
