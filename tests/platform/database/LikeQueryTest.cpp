@@ -44,6 +44,18 @@ TEST(LikePattern, EnginePatternLanguage)
     }
 }
 
+// The folding that searched columns keep is the toolkit's folding of each unit, every
+// unit of the basic plane included (ASCII goes a shorter way).
+TEST(LikePattern, FoldsEveryUnitAsTheToolkitDoes)
+{
+    QString units(0x10000, Qt::Uninitialized);
+    for (int u = 0; u < 0x10000; ++u)
+        units[u] = QChar(char16_t(u));
+    const QString folded = LikePattern::foldCase(units);
+    for (int u = 0; u < 0x10000; ++u)
+        ASSERT_EQ(folded[u], units[u].toCaseFolded()) << u;
+}
+
 TEST(LikePattern, MalformedPatternIsAnError)
 {
     for (const char *bad : {"*[abc*", "*[z-a]*"}) {
