@@ -49,9 +49,12 @@ struct Index {
 // QByteArray (binary and OLE) otherwise. Dates, money, decimals and GUIDs come as text.
 // The text of a value read from the reader helper is not copied: it points into the
 // snapshot's storage, so a value kept beyond the snapshot must be copied (ownedValue).
+
+// The value with text of its own, safe to keep after its snapshot is gone.
 QVariant ownedValue(const QVariant &value);
 
 // One row of a table: its values where the snapshot stream holds them, decoded when read.
+// A view: it reads its table's rows, so it lives no longer than the table.
 class Row
 {
 public:
