@@ -1,19 +1,27 @@
-// Opening a content database and seeking hot-spot tags in it. The default file is the build's
-// HotSpot table of 100,000 rows (hotspot-jet3.mdb); another file, table and index can be given:
+// Opening a content database, seeking hot-spot tags in it and searching the bibliography. The
+// default files are the build's HotSpot table of 100,000 rows (hotspot-jet3.mdb) and its
+// Bibliografia table of 100,000 entries (bibliografia-jet3.mdb); others can be given:
 //   MIRVA_BENCH_DB=file.mdb MIRVA_BENCH_TABLE=HotSpot MIRVA_BENCH_INDEX=Tag database_bench
+//   MIRVA_BENCH_BIBLIO=file.mdb database_bench
 
 #include "platform/database/Database.h"
 #include "platform/database/JetSnapshot.h"
+#include "platform/database/Query.h"
 #include "platform/database/Recordset.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -26,6 +34,7 @@ QString setting(const char *name, const char *fallback)
 const QString kFile = setting("MIRVA_BENCH_DB", MIRVA_BENCH_DIR "/hotspot-jet3.mdb");
 const QString kTable = setting("MIRVA_BENCH_TABLE", "HotSpot");
 const QString kIndex = setting("MIRVA_BENCH_INDEX", "Tag");
+const QString kBiblio = setting("MIRVA_BENCH_BIBLIO", MIRVA_BENCH_DIR "/bibliografia-jet3.mdb");
 constexpr int kSeeks = 10'000;
 
 // Cold: the first connection to the file in the process, helper process and index sort
@@ -93,6 +102,34 @@ void BM_Seek(benchmark::State &state)
 }
 BENCHMARK(BM_Seek)->Unit(benchmark::kMillisecond);
 
+// One search of the bibliography window over the whole table, the file already read and
+// the column prepared by the first search of the process (see "--first-search"). The time
+// shown beside "row" is per row of the table.
+void BM_Search(benchmark::State &state, QStringList patterns)
+{
+    Database db(kBiblio, false, true);
+    const int rows = db.OpenRecordset("Bibliografia")->RecordCount();
+    const Query query = Query::LikeAny("Bibliografia", "Descrizione", patterns);
+    int found = query.Run(db)->RecordCount();
+    for (auto _ : state)
+        found = query.Run(db)->RecordCount();
+    state.counters["found"] = found;
+    state.counters["row"] =
+        benchmark::Counter(rows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_Search, common, QStringList{"*prostate*"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Search, rare, QStringList{"*registry*"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Search, absent, QStringList{"*xyzzy*"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Search, two_terms, QStringList{"*twins*", "*Stroma*"})->Unit(benchmark::kMillisecond);
+
+// The largest resident size this process has had, in kilobytes.
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 } // namespace
 
 // "--open-once": one cold open in a fresh process, and out. Timed from outside beside a run
@@ -105,6 +142,30 @@ int main(int argc, char **argv)
         auto rs = db.OpenRecordset(kTable);
         rs->SetIndex(kIndex);
         return rs->RecordCount() > 0 ? 0 : 1;
+    }
+    // "--open-peak": the same open, then the peak resident size of this process in
+    // kilobytes (the helper process is not counted) and the file's size in bytes.
+    if (argc == 2 && std::strcmp(argv[1], "--open-peak") == 0) {
+        Database db(kFile, true, true);
+        auto rs = db.OpenRecordset(kTable);
+        rs->SetIndex(kIndex);
+        std::printf("%ld %lld\n", peakResidentKb(), QFileInfo(kFile).size());
+        return rs->RecordCount() > 0 ? 0 : 1;
+    }
+    // "--first-search": the bibliography opened, then the milliseconds of its first search,
+    // which prepares the searched column, and of the second.
+    if (argc == 2 && std::strcmp(argv[1], "--first-search") == 0) {
+        Database db(kBiblio, true, true);
+        const Query query = Query::LikeAny("Bibliografia", "Descrizione", {"*prostate*"});
+        double ms[2];
+        for (double &m : ms) {
+            QElapsedTimer clock;
+            clock.start();
+            benchmark::DoNotOptimize(query.Run(db));
+            m = double(clock.nsecsElapsed()) / 1e6;
+        }
+        std::printf("%.1f %.1f\n", ms[0], ms[1]);
+        return 0;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -45,52 +45,85 @@ quint64 orderedBits(double d)
     return (bits >> 63) ? ~bits : bits | quint64(1) << 63;
 }
 
+// Text, dates and bytes compare through sort keys; every other type is a number.
+bool numericType(int columnType)
+{
+    switch (columnType) {
+    case jet::Text:
+    case jet::Memo:
+    case jet::DateTime:
+    case jet::Guid:
+    case jet::Binary:
+    case jet::Ole: return false;
+    default: return true;
+    }
+}
+
+bool numericKey(const jet::Table &table, const jet::Index &idx)
+{
+    return idx.columns.size() == 1 && numericType(table.columns[size_t(idx.columns[0].column)].type);
+}
+
 // Rows of a one-column numeric key in key order, Null first (last when descending), equal
 // keys in table order: a byte-wise radix sort, which is stable and skips the bytes that all
-// keys share (the high bytes of most integer keys).
-void sortNumbers(std::vector<int> &order, const std::vector<SortKey> &keys, bool descending)
+// keys share (the high bytes of most integer keys). The keys are read from the rows in one
+// pass; keys and rows go in arrays of their own, which take less memory than pairs. Returns
+// the keys of the rows that are not Null, in index order.
+std::vector<quint64> sortNumbers(std::vector<int> &order, const jet::Table &table, int column, bool descending)
 {
-    struct Entry {
-        quint64 key;
-        int row;
-    };
-    std::vector<int> nulls;
-    std::vector<Entry> entries, spare;
-    entries.reserve(order.size());
+    const int type = table.columns[size_t(column)].type;
+    std::vector<int> nulls, rows, spareRows;
+    std::vector<quint64> keys, spareKeys;
+    rows.reserve(order.size());
+    keys.reserve(order.size());
     for (int r : order) {
-        const SortKey &k = keys[size_t(r)];
+        const SortKey k = SortKey::of(table.rows[size_t(r)][size_t(column)], type);
         if (k.kind == SortKey::Null) {
             nulls.push_back(r);
             continue;
         }
         const quint64 bits = orderedBits(k.number);
-        entries.push_back({descending ? ~bits : bits, r});
+        keys.push_back(descending ? ~bits : bits);
+        rows.push_back(r);
     }
-    spare.resize(entries.size());
+    spareKeys.resize(keys.size());
+    spareRows.resize(rows.size());
     for (int shift = 0; shift < 64; shift += 8) {
         size_t counts[257] = {};
-        for (const Entry &e : entries)
-            ++counts[((e.key >> shift) & 0xff) + 1];
-        if (std::find(counts + 1, counts + 257, entries.size()) != counts + 257)
+        for (quint64 key : keys)
+            ++counts[((key >> shift) & 0xff) + 1];
+        if (std::find(counts + 1, counts + 257, keys.size()) != counts + 257)
             continue;
         for (int i = 1; i < 257; ++i)
             counts[i] += counts[i - 1];
-        for (const Entry &e : entries)
-            spare[counts[(e.key >> shift) & 0xff]++] = e;
-        entries.swap(spare);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const size_t to = counts[(keys[i] >> shift) & 0xff]++;
+            spareKeys[to] = keys[i];
+            spareRows[to] = rows[i];
+        }
+        keys.swap(spareKeys);
+        rows.swap(spareRows);
     }
     auto to = order.begin();
     if (!descending)
         to = std::copy(nulls.begin(), nulls.end(), to);
-    for (const Entry &e : entries)
-        *to++ = e.row;
+    to = std::copy(rows.begin(), rows.end(), to);
     if (descending)
         std::copy(nulls.begin(), nulls.end(), to);
+    return keys;
+}
+
+// The number whose key orderedBits gave.
+double numberOf(quint64 key)
+{
+    const quint64 bits = (key >> 63) ? key & ~(quint64(1) << 63) : ~key;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
 }
 
 // The index's rows in key order; equal keys keep the table's order. Tables are most often
-// stored in key order already, and a one-column numeric key sorts on a contiguous copy: the
-// general comparison reaches two scattered keys per step.
+// stored in key order already.
 void sortStably(jet::Index &idx, const std::vector<std::vector<SortKey>> &keys)
 {
     const auto before = [&](int a, int b) {
@@ -102,17 +135,8 @@ void sortStably(jet::Index &idx, const std::vector<std::vector<SortKey>> &keys)
         }
         return false;
     };
-    if (std::is_sorted(idx.order.begin(), idx.order.end(), before))
-        return;
-    const auto &first = keys[size_t(idx.columns[0].column)];
-    const bool numeric = idx.columns.size() == 1 && std::all_of(idx.order.begin(), idx.order.end(), [&](int r) {
-        return first[size_t(r)].kind == SortKey::Null || first[size_t(r)].kind == SortKey::Number;
-    });
-    if (!numeric) {
+    if (!std::is_sorted(idx.order.begin(), idx.order.end(), before))
         std::stable_sort(idx.order.begin(), idx.order.end(), before);
-        return;
-    }
-    sortNumbers(idx.order, first, idx.columns[0].descending);
 }
 
 struct Stamp {
@@ -182,6 +206,19 @@ IndexedFile::IndexedFile(jet::Snapshot snapshot) : m_snapshot(std::move(snapshot
         auto &keys = m_keys[t];
         keys.resize(table.columns.size());
         for (jet::Index &idx : table.indexes) {
+            idx.order.clear();
+            for (int r = 0; r < int(table.rows.size()); ++r)
+                if (!idx.ignoreNulls || !allNull(table.rows[size_t(r)], idx))
+                    idx.order.push_back(r);
+            // A one-column numeric key sorts on the numbers themselves, which stay in index
+            // order for seeks: a sort key a row would take more memory than the row.
+            if (numericKey(table, idx)) {
+                const bool descending = idx.columns[0].descending;
+                NumberKeys &numbers = m_numbers[&idx];
+                numbers.keys = sortNumbers(idx.order, table, idx.columns[0].column, descending);
+                numbers.first = descending ? 0 : idx.order.size() - numbers.keys.size();
+                continue;
+            }
             for (const jet::IndexColumn &ic : idx.columns) {
                 auto &column = keys[size_t(ic.column)];
                 if (!column.empty() || table.rows.empty())
@@ -190,19 +227,51 @@ IndexedFile::IndexedFile(jet::Snapshot snapshot) : m_snapshot(std::move(snapshot
                 for (const jet::Row &row : table.rows)
                     column.push_back(SortKey::of(row[size_t(ic.column)], table.columns[size_t(ic.column)].type));
             }
-            idx.order.clear();
-            for (int r = 0; r < int(table.rows.size()); ++r)
-                if (!idx.ignoreNulls || !allNull(table.rows[size_t(r)], idx))
-                    idx.order.push_back(r);
             sortStably(idx, keys);
         }
     }
 }
 
-const SortKey &IndexedFile::key(const jet::Table &table, int column, int row) const
+IndexedFile::SeekResult IndexedFile::seek(const jet::Table &table, const jet::Index &idx, const SortKey &key) const
+{
+    const int column = idx.columns.front().column;
+    const bool descending = idx.columns.front().descending;
+    const auto numbers = m_numbers.find(&idx);
+    const auto &stored = m_keys[size_t(&table - m_snapshot.tables.data())][size_t(column)];
+    // How the key at a position of the index's order compares with the key sought.
+    const auto compareAt = [&](size_t position) {
+        if (numbers == m_numbers.end())
+            return stored[size_t(idx.order[position])].compare(key);
+        const NumberKeys &n = numbers->second;
+        SortKey k;
+        if (position >= n.first && position - n.first < n.keys.size()) {
+            const quint64 bits = n.keys[position - n.first];
+            k.kind = SortKey::Number;
+            k.number = numberOf(descending ? ~bits : bits);
+        }
+        return k.compare(key);
+    };
+    // Index order puts a descending column's larger keys first.
+    size_t low = 0, high = idx.order.size();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        const int c = compareAt(middle);
+        if ((descending ? -c : c) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return {low, low < idx.order.size() && compareAt(low) == 0};
+}
+
+const FoldedColumn &IndexedFile::folded(const jet::Table &table, int column) const
 {
     const size_t t = size_t(&table - m_snapshot.tables.data());
-    return m_keys[t][size_t(column)][size_t(row)];
+    std::lock_guard lock(m_foldedMutex);
+    auto &entry = m_folded[{t, column}];
+    if (!entry)
+        entry = std::make_unique<const FoldedColumn>(table, column);
+    return *entry;
 }
 
 std::shared_ptr<const IndexedFile> sharedIndexedFile(const QString &path)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/database/FoldedColumn.h"
 #include "platform/database/JetSnapshot.h"
 
 #include <QCollatorSortKey>
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -29,13 +32,28 @@ public:
     explicit IndexedFile(jet::Snapshot snapshot);
 
     const jet::Snapshot &snapshot() const { return m_snapshot; }
-    // The key of a row's value in a column that some index covers.
-    const SortKey &key(const jet::Table &table, int column, int row) const;
+    // Where a seek for `key` in the index's first column lands: the first position of the
+    // index's order whose key does not come before it, and whether that key equals it.
+    struct SeekResult {
+        size_t position;
+        bool equal;
+    };
+    SeekResult seek(const jet::Table &table, const jet::Index &index, const SortKey &key) const;
+    // The column's values as searches compare them; made on the first call for the column.
+    const FoldedColumn &folded(const jet::Table &table, int column) const;
 
 private:
     jet::Snapshot m_snapshot;
-    // [table][column][row]; empty for columns that no index covers.
+    // [table][column][row]; empty for columns that no index covers and for the column of
+    // a one-column numeric index, which keeps its keys in index order instead.
     std::vector<std::vector<std::vector<SortKey>>> m_keys;
+    struct NumberKeys {
+        std::vector<quint64> keys;  // the keys that are not Null, as sortNumbers gives them
+        size_t first = 0;           // the position in index order of keys[0]
+    };
+    std::map<const jet::Index *, NumberKeys> m_numbers;
+    mutable std::mutex m_foldedMutex;
+    mutable std::map<std::pair<size_t, int>, std::unique_ptr<const FoldedColumn>> m_folded;
 };
 
 // The file at `path` (an existing, readable file) as this process last read

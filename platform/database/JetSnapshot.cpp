@@ -28,10 +28,12 @@ using Tag = SnapshotWriter::Tag;
 class Reader
 {
 public:
-    explicit Reader(const QByteArray &bytes)
-        : m_begin(bytes.constData()), m_p(m_begin), m_end(m_begin + bytes.size())
+    explicit Reader(const QByteArray &bytes, qsizetype at = 0)
+        : m_begin(bytes.constData()), m_p(m_begin + at), m_end(m_begin + bytes.size())
     {
     }
+
+    qsizetype offset() const { return m_p - m_begin; }
 
     template <typename T> T get()
     {
@@ -66,6 +68,20 @@ public:
     {
         const quint32 n = get<quint32>();
         return QByteArray(take(n), qsizetype(n));
+    }
+    // Past one value, checking it as value() does.
+    void skipValue()
+    {
+        switch (get<quint8>()) {
+        case Tag::NullValue:
+        case Tag::FalseValue:
+        case Tag::TrueValue: return;
+        case Tag::IntValue: take(sizeof(qint32)); return;
+        case Tag::DoubleValue: take(sizeof(double)); return;
+        case Tag::TextValue: rawText(); return;
+        case Tag::BytesValue: take(get<quint32>()); return;
+        default: throw std::runtime_error("malformed snapshot stream");
+        }
     }
     QVariant value()
     {
@@ -120,6 +136,15 @@ const Table *Snapshot::table(const QString &name) const
         if (t.name.compare(name, Qt::CaseInsensitive) == 0)
             return &t;
     return nullptr;
+}
+
+QVariant Row::operator[](size_t column) const
+{
+    // The stream was checked whole when the snapshot was made.
+    Reader in(*m_storage, m_at);
+    for (size_t c = 0; c < column; ++c)
+        in.skipValue();
+    return in.value();
 }
 
 QVariant ownedValue(const QVariant &value)
@@ -284,11 +309,14 @@ Snapshot deserialize(QByteArray bytes)
                 ic.descending = in.flag();
             }
         }
-        t.rows.resize(in.count());
-        for (Row &r : t.rows) {
-            r.reserve(t.columns.size());
+        const quint32 rows = in.count();
+        t.rows.m_storage = bytes;
+        t.rows.m_columns = t.columns.size();
+        t.rows.m_starts.reserve(rows);
+        for (quint32 r = 0; r < rows; ++r) {
+            t.rows.m_starts.push_back(in.offset());
             for (size_t c = 0; c < t.columns.size(); ++c)
-                r.push_back(in.value());
+                in.skipValue();
         }
     }
     if (in.get<quint32>() != kEnd)

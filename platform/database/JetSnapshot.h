@@ -49,17 +49,82 @@ struct Index {
 // QByteArray (binary and OLE) otherwise. Dates, money, decimals and GUIDs come as text.
 // The text of a value read from the reader helper is not copied: it points into the
 // snapshot's storage, so a value kept beyond the snapshot must be copied (ownedValue).
-using Row = std::vector<QVariant>;
 
 // The value with text of its own, safe to keep after its snapshot is gone.
 QVariant ownedValue(const QVariant &value);
+
+// One row of a table: its values where the snapshot stream holds them, decoded when read.
+// A view: it reads its table's rows, so it lives no longer than the table.
+class Row
+{
+public:
+    class iterator
+    {
+    public:
+        QVariant operator*() const { return (*m_row)[m_column]; }
+        iterator &operator++() { ++m_column; return *this; }
+        bool operator!=(const iterator &o) const { return m_column != o.m_column; }
+
+    private:
+        friend class Row;
+        iterator(const Row *row, size_t column) : m_row(row), m_column(column) {}
+        const Row *m_row;
+        size_t m_column;
+    };
+
+    size_t size() const { return m_columns; }
+    QVariant operator[](size_t column) const;
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, m_columns}; }
+
+private:
+    friend class Rows;
+    Row(const QByteArray &storage, qsizetype at, size_t columns) : m_storage(&storage), m_at(at), m_columns(columns) {}
+    const QByteArray *m_storage;
+    qsizetype m_at;
+    size_t m_columns;
+};
+
+struct Snapshot;
+
+// A table's rows as the stream holds them: one offset a row into the storage, which the
+// snapshot shares, so that a table takes little more memory than its stream.
+class Rows
+{
+public:
+    class iterator
+    {
+    public:
+        Row operator*() const { return (*m_rows)[m_row]; }
+        iterator &operator++() { ++m_row; return *this; }
+        bool operator!=(const iterator &o) const { return m_row != o.m_row; }
+
+    private:
+        friend class Rows;
+        iterator(const Rows *rows, size_t row) : m_rows(rows), m_row(row) {}
+        const Rows *m_rows;
+        size_t m_row;
+    };
+
+    size_t size() const { return m_starts.size(); }
+    bool empty() const { return m_starts.empty(); }
+    Row operator[](size_t row) const { return Row(m_storage, m_starts[row], m_columns); }
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, size()}; }
+
+private:
+    friend Snapshot deserialize(QByteArray bytes);
+    QByteArray m_storage;
+    std::vector<qsizetype> m_starts;
+    size_t m_columns = 0;
+};
 
 struct Table {
     QString name;
     quint32 storedRowCount = 0;
     std::vector<Column> columns;
     std::vector<Index> indexes;
-    std::vector<Row> rows;
+    Rows rows;
 
     int columnIndex(const QString &name) const;     // -1 when absent; letter case ignored
     const Index *index(const QString &name) const;  // letter case ignored

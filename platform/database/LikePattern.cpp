@@ -6,6 +6,9 @@ namespace {
 
 QChar fold(QChar c)
 {
+    // Letters are most often ASCII, where folding is lowering A to Z.
+    if (c.unicode() < 0x80)
+        return char16_t(c.unicode() - u'A') < 26 ? QChar(c.unicode() + 0x20) : c;
     return c.toCaseFolded();
 }
 
@@ -19,12 +22,12 @@ bool inRange(QChar c, QChar lo, QChar hi)
 
 } // namespace
 
-bool LikePattern::Token::matches(QChar c) const
+bool LikePattern::Token::matches(QChar c, QChar folded) const
 {
     switch (kind) {
     case One: return true;
     case Digit: return c.isDigit();
-    case Char: return fold(c) == fold(ch);
+    case Char: return folded == ch;
     case Set: {
         bool in = false;
         for (const auto &[lo, hi] : ranges)
@@ -71,12 +74,44 @@ LikePattern::LikePattern(const QString &pattern)
             m_tokens.push_back(std::move(set));
             i = close;
         } else {
-            m_tokens.push_back({Token::Char, c, {}, false});
+            m_tokens.push_back({Token::Char, fold(c), {}, false});
         }
     }
 }
 
+QString LikePattern::foldCase(QStringView text)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    foldCase(text, folded.data());
+    return folded;
+}
+
+void LikePattern::foldCase(QStringView text, QChar *to)
+{
+    for (QChar c : text)
+        *to++ = fold(c);
+}
+
+std::optional<QString> LikePattern::containedTerm() const
+{
+    const size_t n = m_tokens.size();
+    if (n == 0 || m_tokens.front().kind != Token::Any || m_tokens.back().kind != Token::Any)
+        return std::nullopt;
+    QString term;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        if (m_tokens[i].kind != Token::Char)
+            return std::nullopt;
+        term += m_tokens[i].ch;
+    }
+    return term;
+}
+
 bool LikePattern::matches(const QString &text) const
+{
+    return matches(text, foldCase(text));
+}
+
+bool LikePattern::matches(QStringView text, QStringView folded) const
 {
     // Greedy matching that returns to the last star on a mismatch.
     size_t t = 0;
@@ -84,7 +119,7 @@ bool LikePattern::matches(const QString &text) const
     size_t starToken = size_t(-1);
     qsizetype starText = 0;
     while (s < text.size()) {
-        if (t < m_tokens.size() && m_tokens[t].kind != Token::Any && m_tokens[t].matches(text[s])) {
+        if (t < m_tokens.size() && m_tokens[t].kind != Token::Any && m_tokens[t].matches(text[s], folded[s])) {
             ++t;
             ++s;
         } else if (t < m_tokens.size() && m_tokens[t].kind == Token::Any) {

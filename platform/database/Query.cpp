@@ -6,7 +6,7 @@
 #include "platform/database/LikePattern.h"
 #include "platform/database/Recordset.h"
 
-#include <algorithm>
+#include <optional>
 
 Query Query::Table(const QString &tableName)
 {
@@ -40,15 +40,24 @@ std::unique_ptr<Recordset> Query::Run(Database &db) const
     for (const QString &p : m_patterns)
         patterns.emplace_back(p);
 
+    // "*term*" is a search for the folded term through the whole column at once; any other
+    // pattern goes row by row over the rows not matched yet.
+    const FoldedColumn &folded = file->folded(*table, column);
+    std::vector<char> matched(table->rows.size(), 0);
+    for (const LikePattern &p : patterns) {
+        if (const std::optional<QString> term = p.containedTerm()) {
+            folded.markContaining(*term, matched);
+            continue;
+        }
+        for (int r = 0; r < int(table->rows.size()); ++r)
+            if (!matched[size_t(r)] && !folded.isNull(r) &&
+                p.matches(table->rows[size_t(r)][size_t(column)].toString(), folded.text(r)))
+                matched[size_t(r)] = 1;
+    }
     // Null is like no pattern.
     std::vector<int> rows;
-    for (int r = 0; r < int(table->rows.size()); ++r) {
-        const QVariant &value = table->rows[size_t(r)][size_t(column)];
-        if (value.isNull())
-            continue;
-        const QString text = value.toString();
-        if (std::any_of(patterns.begin(), patterns.end(), [&](const LikePattern &p) { return p.matches(text); }))
+    for (int r = 0; r < int(table->rows.size()); ++r)
+        if (matched[size_t(r)] && !folded.isNull(r))
             rows.push_back(r);
-    }
     return std::make_unique<Recordset>(file, *table, std::move(rows));
 }

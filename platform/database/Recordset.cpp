@@ -3,7 +3,6 @@
 #include "platform/database/DatabaseErrors.h"
 #include "platform/database/IndexedFile.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -83,14 +82,9 @@ void Recordset::Seek(const QString &comparison, const QVariant &key)
     const int type = m_table->columns[size_t(first.column)].type;
     const SortKey wanted = SortKey::of(keyAsFieldType(key, type), type);
 
-    // Index order puts a descending column's larger keys first.
-    auto inOrder = [&](int c) { return first.descending ? -c : c; };
-    const auto at = std::partition_point(m_order->begin(), m_order->end(), [&](int row) {
-        return inOrder(m_file->key(*m_table, first.column, row).compare(wanted)) < 0;
-    });
-    m_pos = int(at - m_order->begin());
-    m_noMatch = at == m_order->end() ||
-                (op == u"=" && m_file->key(*m_table, first.column, *at).compare(wanted) != 0);
+    const IndexedFile::SeekResult found = m_file->seek(*m_table, *m_index, wanted);
+    m_pos = int(found.position);
+    m_noMatch = m_pos == size() || (op == u"=" && !found.equal);
     if (m_noMatch)
         m_pos = size();
 }

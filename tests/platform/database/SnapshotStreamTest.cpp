@@ -26,8 +26,8 @@ jet::Table oneColumnTable(int type)
     return t;
 }
 
-// Writes `values` as the rows of a one-column text table and reads the stream back.
-QByteArray streamOf(const std::vector<QVariant> &values)
+// Writes `values` as the rows of a one-column table (text unless given) and reads the stream back.
+QByteArray streamOf(const std::vector<QVariant> &values, jet::Table t = oneColumnTable(jet::Memo))
 {
     QTemporaryFile file;
     if (!file.open())
@@ -35,7 +35,6 @@ QByteArray streamOf(const std::vector<QVariant> &values)
     {
         jet::SnapshotWriter out(file.handle());
         out.begin(4, 1);
-        jet::Table t = oneColumnTable(jet::Memo);
         t.storedRowCount = quint32(values.size());
         out.beginTable(t, quint32(values.size()));
         for (const QVariant &v : values)
@@ -103,16 +102,12 @@ TEST(IndexOrder, NumericKeysInKeyOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.descending);
-        jet::Snapshot s;
         jet::Table t = oneColumnTable(jet::Double);
-        for (const QVariant &k : keys)
-            t.rows.push_back({k});
         jet::Index idx;
         idx.name = "K";
         idx.columns.push_back({0, c.descending});
         t.indexes.push_back(idx);
-        s.tables.push_back(t);
-        const IndexedFile file(std::move(s));
+        const IndexedFile file(jet::deserialize(streamOf(keys, t)));
         EXPECT_EQ(file.snapshot().tables[0].indexes[0].order, c.order);
     }
 }
