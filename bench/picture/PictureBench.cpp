@@ -1,8 +1,11 @@
 // The picture control on a large picture (8000 x 6000 by default; MIRVA_BENCH_PICTURE=file
 // gives another): painting the zoom window's view at the smallest, the design and the largest
-// zoom, and the memory that each zoom adds to the decoded picture. Counters: rss_MB is the
-// resident size after painting, peak_rss_MB the process's peak, growth_MB what the zoom's
-// painting added to the peak after the picture was loaded.
+// zoom, and the memory that each zoom adds to the decoded picture. Each timed paint is the
+// first after a change of zoom, as the user sees it: before it the view is painted at another
+// zoom, untimed, so that nothing made for the zoom measured is left over. Counters: rss_MB is
+// the resident size after painting, peak_rss_MB the process's peak, growth_MB how far the
+// first paint at the zoom took the peak above the resident size before it (the peak is reset
+// first, so the picture's own loading does not hide it).
 
 #include "platform/picture/PictureControl.h"
 
@@ -45,27 +48,49 @@ PictureControl &control()
     return *c;
 }
 
+// Forgets the process's peak resident size, so that the next reading is the peak from now on.
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 // Bar values of the zoom window: 1 (factor 0.1), 10 (1), 100 (10).
-void BM_PaintView(benchmark::State &state)
+void BM_FirstPaintAfterZoom(benchmark::State &state)
 {
     PictureControl &c = control();
     if (!c.hasPicture()) {
         state.SkipWithError("the picture could not be read");
         return;
     }
-    const double loadedPeak = statusMB("VmHWM");
-    c.setZoomFactor(float(state.range(0)) / 10);
+    const float zoom = float(state.range(0)) / 10;
+    const float other = zoom == 1 ? 2 : 1;
     QImage view(c.viewport()->size(), QImage::Format_RGB32);
+
+    // The memory the zoom's first paint adds, from the view painted at another zoom.
+    c.setZoomFactor(other);
+    c.viewport()->render(&view);
+    const double before = statusMB("VmRSS");
+    resetPeak();
+    c.setZoomFactor(zoom);
+    c.viewport()->render(&view);
+    state.counters["growth_MB"] = statusMB("VmHWM") - before;
+
     for (auto _ : state) {
+        state.PauseTiming();
+        c.setZoomFactor(other);
+        c.viewport()->render(&view);
+        state.ResumeTiming();
+        c.setZoomFactor(zoom);
         c.viewport()->render(&view);
         benchmark::DoNotOptimize(view.constBits());
     }
     state.counters["rss_MB"] = statusMB("VmRSS");
     state.counters["peak_rss_MB"] = statusMB("VmHWM");
-    state.counters["growth_MB"] = statusMB("VmHWM") - loadedPeak;
     state.counters["picture_MB"] = double(c.PictureWidth()) * c.PictureHeight() * 4 / (1024 * 1024);
 }
-BENCHMARK(BM_PaintView)->Arg(100)->Arg(10)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPaintAfterZoom)->Arg(100)->Arg(10)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // Scrolling across the picture at the largest zoom: each step paints a new part.
 void BM_ScrollAtLargestZoom(benchmark::State &state)
