@@ -32,5 +32,5 @@ ours_ms=$(awk '/"name": "BM_ConvertFrame.*_median"/ { on = 1 } on && /"real_time
 new_images=$(awk '/"name": "BM_ConvertFrame.*_median"/ { on = 1 } on && /"new_images":/ { gsub(/,/, "", $2); print $2; exit }' "$out")
 
 echo "frame conversion by ffmpeg:      $ffmpeg_ms ms ($frames frames)"
-echo "frame conversion here:           $ours_ms ms (new images: $new_images)"
+echo "frame conversion here:           $(awk -v t="$ours_ms" 'BEGIN { printf "%.3f", t }') ms (new images: $(awk -v n="$new_images" 'BEGIN { printf "%d", n }'))"
 echo "here / ffmpeg:                   $(awk -v a="$ours_ms" -v b="$ffmpeg_ms" 'BEGIN { printf "%.2f", a / b }')"

@@ -3,7 +3,9 @@
 // opening of the video window, which loads the video libraries, is given on its own); the
 // window is closed from the event loop turn after its first paint. The zoom window shows a
 // 1400 x 1000 JPEG written for the run in place of the sample's own picture.
-// Usage: window_bench [runs]; prints one line per window: median and worst milliseconds.
+// Usage: window_bench [runs]; prints one line per window: the median and worst milliseconds,
+// and the median processor time of the program's thread over the same span, which other work
+// on the machine does not lengthen.
 
 #include "indexes/IndexAnim.h"
 #include "indexes/IndexImages.h"
@@ -22,16 +24,27 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
+
+double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
 
 // Ends the window being opened once it has been painted, and notes when that was.
 class FirstPaint : public QObject
@@ -47,13 +60,23 @@ public:
         painted = 0;
         QTimer::singleShot(0, form, [this, form] {
             painted = clock.nsecsElapsed() / 1e6;
+            processor = threadMs() - processorStart;
             form->Unload();
         });
         return false;
     }
 
+    void start()
+    {
+        painted = processor = -1;
+        clock.start();
+        processorStart = threadMs();
+    }
+
     QElapsedTimer clock;
-    double painted = -1;
+    double processorStart = 0;
+    double painted = -1;     // milliseconds from start() to the first paint, -1 before it
+    double processor = -1;   // the thread's processor time over the same span
 };
 
 // A picture of the size the zoom window was measured with, with detail a JPEG has to carry.
@@ -104,14 +127,24 @@ struct Measure
     std::function<void()> open;
 };
 
-void report(const char *name, std::vector<double> times)
+// Wall and processor milliseconds of each opening.
+using Times = std::vector<std::pair<double, double>>;
+
+void report(const char *name, const Times &times)
 {
-    if (times.empty() || std::find(times.begin(), times.end(), -1) != times.end()) {
-        std::printf("%-26s not shown\n", name);
-        return;
+    std::vector<double> wall, processor;
+    for (const auto &[w, p] : times) {
+        if (w < 0) {
+            std::printf("%-26s not shown\n", name);
+            return;
+        }
+        wall.push_back(w);
+        processor.push_back(p);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%-26s median %7.1f ms   worst %7.1f ms\n", name, times[times.size() / 2], times.back());
+    std::sort(wall.begin(), wall.end());
+    std::sort(processor.begin(), processor.end());
+    std::printf("%-26s median %7.1f ms   worst %7.1f ms   processor %7.1f ms\n", name, wall[wall.size() / 2],
+                wall.back(), processor[processor.size() / 2]);
 }
 
 } // namespace
@@ -127,14 +160,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot prepare the content\n");
         return 1;
     }
+    // In the program these windows open over windows already painted: a window with text,
+    // painted first, stands in for those, so that the fonts and the painting set-up that any
+    // first window pays are not counted against the first window measured.
+    QLabel earlier(QStringLiteral("MIRVA"));
+    earlier.show();
+    earlier.grab();
+    earlier.hide();
+
     FirstPaint probe;
     app.installEventFilter(&probe);
     const auto time = [&](const std::function<void()> &open) {
-        probe.painted = -1;
-        probe.clock.start();
+        probe.start();
         Form::guard(open);
         app.processEvents();
-        return probe.painted;
+        return std::pair(probe.painted, probe.processor);
     };
 
     report("video window (first clip)", {time([] { frmVideo::instance().ApriForm(QStringLiteral("F0026.AVI")); })});
@@ -150,7 +190,7 @@ int main(int argc, char **argv)
         {"index of tables", [] { IndexTables::instance().ShowModal(); }},
     };
     for (const Measure &m : windows) {
-        std::vector<double> times;
+        Times times;
         for (int i = 0; i < runs; ++i)
             times.push_back(time(m.open));
         report(m.name, times);

@@ -12,5 +12,6 @@ echo "$out" | awk '
   END {
     if (missing) exit 1
     sub(/ +median.*/, "", name)
-    printf "slowest window (%s), median / 100 ms: %.2f\n", name, worst / 100
+    printf "slowest window: %s\n", name
+    printf "slowest window open / 100 ms: %.2f\n", worst / 100
   }'
