@@ -1,8 +1,9 @@
 // How long each window of the reader takes from the call that opens it to its first paint,
-// on the sample edition, under offscreen. Each window is opened $runs times (the first
-// opening of the video window, which loads the video libraries, is given on its own); the
-// window is closed from the event loop turn after its first paint. The zoom window shows a
-// 1400 x 1000 JPEG written for the run in place of the sample's own picture.
+// on the sample edition, under offscreen unless QT_QPA_PLATFORM names another platform. Each
+// window is opened $runs times (the first opening of the video window, which loads the video
+// libraries, is given on its own); the window is closed from the event loop turn after its
+// first paint. The zoom window shows a 1400 x 1000 JPEG written for the run in place of the
+// sample's own picture.
 // Usage: window_bench [runs]; prints one line per window: the median and worst milliseconds,
 // and the median processor time of the program's thread over the same span, which other work
 // on the machine does not lengthen.
@@ -151,7 +152,8 @@ void report(const char *name, const Times &times)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     QTemporaryDir root;
