@@ -5,7 +5,7 @@
 #include <QString>
 
 // One clip's pictures and sound, as the video control drives them. The decoding and sound
-// libraries behind it are large, so the player lives in a module of its own (VideoModule),
+// libraries behind it are large, so the player lives in a module of its own (see VideoModule),
 // loaded when the first clip is opened. Failures are thrown as ClipDecoder's are.
 class ClipPlayer
 {
