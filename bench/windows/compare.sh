@@ -4,7 +4,7 @@
 # Usage: compare.sh BUILD_DIR
 set -eu
 build=$(realpath "${1:?build folder}")
-out=$("$build/bench/windows/window_bench" "${RUNS:-7}")
+out=$("$build/bench/windows/window_bench" "${RUNS:-7}" 2>/dev/null)
 echo "$out"
 echo "$out" | awk '
   / not shown/ { missing = 1 }
