@@ -371,10 +371,11 @@ void ClipDecoder::toLast()
     }
 }
 
-QImage ClipDecoder::image() const
+const QImage &ClipDecoder::image() const
 {
+    static const QImage none;
     if (!isOpen() || d->index < 0)
-        return {};
+        return none;
     if (d->imageValid)
         return d->image;
     const AVFrame *frame = d->current;
@@ -383,13 +384,13 @@ QImage ClipDecoder::image() const
                                      nullptr, nullptr);
     if (!d->scaler)
         return d->image;
-    QImage image(d->size, QImage::Format_RGB32);
-    if (image.isNull())
+    if (d->image.size() != d->size)
+        d->image = QImage(d->size, QImage::Format_RGB32);
+    if (d->image.isNull())
         return d->image;
-    uint8_t *target[4] = {image.bits(), nullptr, nullptr, nullptr};
-    int targetStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    uint8_t *target[4] = {d->image.bits(), nullptr, nullptr, nullptr};
+    int targetStride[4] = {int(d->image.bytesPerLine()), 0, 0, 0};
     sws_scale(d->scaler, frame->data, frame->linesize, 0, frame->height, target, targetStride);
-    d->image = image;
     d->imageValid = true;
     return d->image;
 }

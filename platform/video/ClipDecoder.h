@@ -57,7 +57,9 @@ public:
 
     int frameIndex() const;          // the current frame, from 0
     bool atEnd() const;              // step() has found the end
-    QImage image() const;            // the current frame as RGB32, converted on first use
+    // The current frame as RGB32, converted on first use into the same image each time: a copy
+    // kept by the caller makes the next conversion write into a new one instead.
+    const QImage &image() const;
 
 private:
     struct State;

@@ -3,7 +3,7 @@
 #include "platform/files/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/toolkit/Twips.h"
-#include "platform/video/SoundOutput.h"
+#include "platform/video/VideoModule.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,7 +19,7 @@ constexpr int kMaxFramesPerTick = 4;
 
 } // namespace
 
-VideoControl::VideoControl(QWidget *parent, const QString &name) : QWidget(parent), m_sound(new SoundOutput(this))
+VideoControl::VideoControl(QWidget *parent, const QString &name) : QWidget(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
@@ -57,11 +57,11 @@ void VideoControl::setClipCommand(int command)
         break;
     case FirstFrame:
         stop();
-        guarded([this] { m_decoder.rewind(); });
+        guarded([this] { m_player->rewind(); });
         break;
     case LastFrame:
         stop();
-        guarded([this] { m_decoder.toLast(); });
+        guarded([this] { m_player->toLast(); });
         break;
     default:
         break;
@@ -90,7 +90,11 @@ void VideoControl::openClip()
     close();
     m_error = 0;
     m_errorMessage.clear();
-    guarded([this] { m_decoder.open(WindowsPath::resolve(m_clipFile)); });
+    guarded([this] {
+        if (!m_player)
+            m_player = VideoModule::createPlayer();
+        m_player->open(WindowsPath::resolve(m_clipFile));
+    });
     if (isOpen())
         resize(clipSize());
 }
@@ -98,8 +102,8 @@ void VideoControl::openClip()
 void VideoControl::close()
 {
     stop();
-    m_decoder.close();
-    m_frame = QImage();
+    if (m_player)
+        m_player->close();
     update();
 }
 
@@ -107,42 +111,42 @@ void VideoControl::play()
 {
     if (isPlaying())
         return;
-    if (m_decoder.atEnd() || currentFrame() >= frameCount() - 1) {
-        guarded([this] { m_decoder.rewind(); });
+    if (m_player->atEnd() || currentFrame() >= frameCount() - 1) {
+        guarded([this] { m_player->rewind(); });
         if (!isOpen())
             return;
     }
-    if (m_decoder.hasSound())
-        m_decoder.setSoundFormat(m_sound->start(m_decoder.clipSoundFormat()));
+    m_player->startSound();
     m_playStartFrame = currentFrame();
     m_clock.start();
-    m_timer.start(std::max(1, int(std::lround(m_decoder.frameDurationMs()))));
+    m_timer.start(std::max(1, int(std::lround(m_player->frameDurationMs()))));
     emit playingChanged(true);
 }
 
 void VideoControl::stop()
 {
-    m_sound->stop();
+    if (m_player)
+        m_player->stopSound();
     if (!isPlaying())
         return;
     m_timer.stop();
-    m_decoder.setSoundFormat({});
+    m_player->endSound();
     emit playingChanged(false);
 }
 
 void VideoControl::tick()
 {
-    const int target = m_playStartFrame + int(double(m_clock.elapsed()) / m_decoder.frameDurationMs());
+    const int target = m_playStartFrame + int(double(m_clock.elapsed()) / m_player->frameDurationMs());
     int decoded = 0;
     bool ended = false;
     while (currentFrame() < target && decoded < kMaxFramesPerTick) {
-        if (!m_decoder.step()) {
+        if (!m_player->step()) {
             ended = true;
             break;
         }
         ++decoded;
     }
-    m_sound->write(m_decoder.takeSound());
+    m_player->playSound();
     if (decoded > 0)
         showCurrentFrame();
     if (decoded == kMaxFramesPerTick && currentFrame() < target) {
@@ -151,17 +155,16 @@ void VideoControl::tick()
     }
     if (ended) {
         // The sound still queued plays out, unless a command or closing the clip cuts it short.
-        m_sound->finish();
+        m_player->finishSound();
         m_timer.stop();
-        m_decoder.setSoundFormat({});
+        m_player->endSound();
         emit playingChanged(false);
     }
 }
 
 void VideoControl::showCurrentFrame()
 {
-    m_frame = m_decoder.image();
-    update();
+    update();   // the frame is converted for display when painted
     emit frameShown(currentFrame());
 }
 
@@ -169,8 +172,8 @@ void VideoControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!m_frame.isNull()) {
-        painter.drawImage(rect(), m_frame);
+    if (isOpen() && !m_player->image().isNull()) {
+        painter.drawImage(rect(), m_player->image());
     } else if (m_error != 0) {
         painter.setPen(QColor(160, 160, 160));
         painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/video/ClipDecoder.h"
+#include "platform/video/ClipPlayer.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
-class SoundOutput;
+#include <memory>
 
 // The video control: one AVI clip shown in the control's own area, played with its sound.
 // The window names the clip (ClipFile, a Windows path) and sends command codes (ClipCommand).
@@ -15,7 +15,8 @@ class SoundOutput;
 // control empty at its size, with Error and ErrorMessage saying why; nothing is thrown and no
 // message box is shown. Playing steps one frame per timer tick on the GUI thread; a clip that
 // plays to its end lets its sound play out; closing the clip, or destroying the control, stops
-// the timer and the sound at once.
+// the timer and the sound at once. The decoding and sound libraries are loaded with the first
+// clip opened; when they cannot be, that open fails as an unplayable clip does.
 class VideoControl : public QWidget
 {
     Q_OBJECT
@@ -39,14 +40,14 @@ public:
     double Height() const;
     void setPlace(double left, double top, double width, double height);
 
-    bool isOpen() const { return m_decoder.isOpen(); }
-    QSize clipSize() const { return m_decoder.frameSize(); }   // pixels
-    int frameCount() const { return m_decoder.frameCount(); }
-    double lengthMs() const { return m_decoder.lengthMs(); }
-    int currentFrame() const { return m_decoder.frameIndex(); }
-    QImage currentImage() const { return m_frame; }
+    bool isOpen() const { return m_player && m_player->isOpen(); }
+    QSize clipSize() const { return isOpen() ? m_player->frameSize() : QSize(); }   // pixels
+    int frameCount() const { return isOpen() ? m_player->frameCount() : 0; }
+    double lengthMs() const { return isOpen() ? m_player->lengthMs() : 0; }
+    int currentFrame() const { return isOpen() ? m_player->frameIndex() : -1; }
+    QImage currentImage() const { return isOpen() ? m_player->image() : QImage(); }
     bool isPlaying() const { return m_timer.isActive(); }
-    SoundOutput *soundOutput() const { return m_sound; }
+    SoundOutput *soundOutput() const { return m_player ? m_player->soundOutput() : nullptr; }   // once a clip opened
 
     int Error() const { return m_error; }   // 0 when the last open succeeded
     QString ErrorMessage() const { return m_errorMessage; }
@@ -70,13 +71,11 @@ private:
     template <typename Step>
     void guarded(Step step);
 
-    ClipDecoder m_decoder;
-    SoundOutput *m_sound = nullptr;
+    std::unique_ptr<ClipPlayer> m_player;   // made by the first open
     QTimer m_timer;
     QElapsedTimer m_clock;
     int m_playStartFrame = 0;
     QString m_clipFile;
-    QImage m_frame;
     int m_error = 0;
     QString m_errorMessage;
 };

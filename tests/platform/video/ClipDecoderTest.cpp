@@ -85,6 +85,20 @@ TEST(ClipDecoder, LastAndFirstFrameCanBeReachedInAnyOrder)
     EXPECT_EQ(clip.frameIndex(), 1);
 }
 
+TEST(ClipDecoder, FramesAreDrawnIntoOneImageUnlessACopyIsKept)
+{
+    ClipDecoder clip;
+    clip.open(sampleClip("V0031.AVI"));
+    const uchar *buffer = clip.image().constBits();
+    ASSERT_TRUE(clip.step());
+    EXPECT_EQ(clip.image().constBits(), buffer);
+    const QImage kept = clip.image();
+    const QImage keptPixels = kept.copy();
+    ASSERT_TRUE(clip.step());
+    EXPECT_NE(clip.image(), keptPixels);
+    EXPECT_EQ(kept, keptPixels);   // the next frame went into a new image
+}
+
 // Counts sign changes of the first channel: a pure tone of f Hz crosses zero 2f times a second.
 int zeroCrossings(const QByteArray &sound, const ClipDecoder::SoundFormat &format)
 {
