@@ -44,12 +44,16 @@ private:
         auto *group = findChild<QGroupBox *>("gbPrintRange");
         if (excluded.isEmpty() || !group)
             return;
-        for (const QString &name : excluded)
-            if (auto *w = group->findChild<QWidget *>(name))
-                w->hide();
         auto *all = group->findChild<QRadioButton *>("printAll");
-        if (all)
-            all->setChecked(true);
+        for (const QString &name : excluded) {
+            auto *w = group->findChild<QWidget *>(name);
+            if (!w)
+                continue;
+            w->hide();
+            // A choice kept from an earlier print is one no longer offered: all pages print.
+            if (auto *choice = qobject_cast<QRadioButton *>(w); choice && choice->isChecked() && all)
+                all->setChecked(true);
+        }
         // With nothing but "Print all" left, the range has nothing to choose from.
         const auto choices = group->findChildren<QRadioButton *>();
         if (std::none_of(choices.begin(), choices.end(), [&](QRadioButton *b) { return b != all && b->isVisibleTo(group); }))
