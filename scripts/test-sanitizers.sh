@@ -18,7 +18,9 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$logs/ubsan"
 export QT_QPA_PLATFORM=offscreen
 
 status=0
-MIRVA_BUILD_DIR=$build "$top/scripts/build.sh" -DMIRVA_SANITIZE=ON || status=$?
+# The sanitizers are an option of the build folder's cache, which build.sh then keeps.
+cmake -S "$top" -B "$build" -G Ninja -DMIRVA_SANITIZE=ON >/dev/null || status=$?
+[ "$status" -ne 0 ] || MIRVA_BUILD_DIR=$build "$top/scripts/build.sh" || status=$?
 if [ "$status" -eq 0 ]; then
   (cd "$build" && ctest --output-on-failure --no-tests=error --parallel "$(nproc)" --timeout 1200) || status=$?
 fi
