@@ -99,23 +99,35 @@ int HV_PRINT(HyperView &view, long &y, long top, long bottom, long left, long ri
     RtfFrameObject::registerOn(doc.get());
     doc->setDocumentMargin(0);
     doc->setPageSize(QSizeF(width, pageHeight));
+    // What is wider than the text area (a page-wide table, a large picture) would be cut off
+    // at its edge: the document is then laid out at the width it needs and drawn scaled
+    // down to the area, text and all, so nothing is lost and the text stays text.
+    const double needed = doc->idealWidth();
+    const double scale = needed > width ? width / needed : 1.0;
+    const double layoutPageHeight = pageHeight / scale;
+    if (scale < 1.0)
+        doc->setPageSize(QSizeF(needed, layoutPageHeight));
     const double height = doc->documentLayout()->documentSize().height();
-    const int pages = std::max(1, int(std::ceil(height / pageHeight)));
+    const int pages = std::max(1, int(std::ceil(height / layoutPageHeight)));
 
     auto *printer = dynamic_cast<QPrinter *>(device);
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && printer)
             printer->newPage();
         painter.save();
-        painter.translate(areaLeft, areaTop - page * pageHeight);
+        painter.translate(areaLeft, areaTop);
+        painter.scale(scale, scale);
+        painter.translate(0, -page * layoutPageHeight);
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, page * pageHeight, width, pageHeight);
+        // Clipped to the page's share of the text, but across to the paper's edges: a border
+        // drawn on the area's edge lies half outside it.
+        ctx.clip = QRectF(-areaLeft / scale, page * layoutPageHeight, device->width() / scale, layoutPageHeight);
         ctx.palette.setColor(QPalette::Text, Qt::black);
         painter.setClipRect(ctx.clip);
         doc->documentLayout()->draw(&painter, ctx);
         painter.restore();
     }
-    const double lastPageUsed = height - (pages - 1) * pageHeight;
+    const double lastPageUsed = (height - (pages - 1) * layoutPageHeight) * scale;
     y = top + long(lastPageUsed * kTwipsPerInch / dpiY);
     return 0;
 }

@@ -23,7 +23,8 @@ int HV_PRINT_START(QWidget *window, QPainter *painter, int, int);
 
 // Prints the whole document, laid out at the printer's resolution in the text area
 // [left, right] x [top, bottom] (twips from the painter's origin) of as many pages as it
-// needs, from the current page on. y is set to where the text ended on the last page;
+// needs, from the current page on. A document wider than the area (a page-wide table) is
+// drawn scaled down to the area's width. y is set to where the text ended on the last page;
 // fromPosition, toEnd and flags are not used: the whole document prints from top.
 // Returns 0, or 1 when no print session is open.
 int HV_PRINT(HyperView &view, long &y, long top, long bottom, long left, long right, long fromPosition,

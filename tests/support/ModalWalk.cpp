@@ -8,6 +8,18 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// A guard against a walk that hangs, not a bound on its time: the sanitizers' build runs the
+// same walk several times slower.
+#ifdef MIRVA_SANITIZE
+constexpr int kWalkLimitMs = 300000;
+#else
+constexpr int kWalkLimitMs = 60000;
+#endif
+
+} // namespace
+
 size_t walkModalWindows(const std::vector<ModalStep> &steps, const std::function<void()> &start)
 {
     Form::setModalHook({});   // real modal loops
@@ -24,7 +36,7 @@ size_t walkModalWindows(const std::vector<ModalStep> &steps, const std::function
         QTimer::singleShot(0, top, [step, top] { Form::guard([&] { step->act(*top); }); });
     });
     poll.start();
-    QTimer::singleShot(60000, [] {
+    QTimer::singleShot(kWalkLimitMs, [] {
         ADD_FAILURE() << "the walk did not end";
         Form::guard([] { EndProgram(); });
     });

@@ -14,5 +14,6 @@ struct ModalStep
 };
 
 // Runs the steps from the window that start() shows modally; the number of steps that ran.
-// A walk that has not ended after a minute fails and ends the program (observing mode).
+// A walk that has not ended after a minute (five in the sanitizers' build) fails and ends the
+// program (observing mode).
 size_t walkModalWindows(const std::vector<ModalStep> &steps, const std::function<void()> &start);
