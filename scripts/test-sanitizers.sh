@@ -12,7 +12,9 @@ rm -rf "$logs" && mkdir -p "$logs"
 
 # Every process writes its reports to a file of its own, so that none is lost in a helper
 # process whose exit status its parent does not look at.
-export ASAN_OPTIONS="detect_leaks=1:log_path=$logs/asan"
+# intercept_tls_get_addr=0: this compiler's runtime misreads some dynamic TLS blocks of newer
+# glibc as an old header and its leak tracer then crashes at exit, reporting nothing.
+export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0:log_path=$logs/asan"
 export LSAN_OPTIONS="suppressions=$top/tools/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$logs/ubsan"
 export QT_QPA_PLATFORM=offscreen
