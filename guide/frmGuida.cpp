@@ -6,8 +6,8 @@
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
-#include "startup/Artwork.h"
-#include "startup/support/AppSupport.h"
+#include "support/Artwork.h"
+#include "support/AppSupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>

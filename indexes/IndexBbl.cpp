@@ -10,8 +10,8 @@
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "reader/frmBiblio.h"
-#include "reader/support/LoadSteps.h"
-#include "startup/support/AppSupport.h"
+#include "support/LoadSteps.h"
+#include "support/AppSupport.h"
 
 #include <QLineEdit>
 

@@ -12,10 +12,10 @@
 #include "platform/toolkit/Twips.h"
 #include "reader/frmBiblio.h"
 #include "reader/frmJump.h"
-#include "reader/support/DocumentLoading.h"
-#include "reader/support/LoadSteps.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/ShellSupport.h"
+#include "support/DocumentLoading.h"
+#include "support/LoadSteps.h"
+#include "support/AppSupport.h"
+#include "support/ShellSupport.h"
 
 #include <limits>
 

@@ -11,8 +11,8 @@
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/support/DocumentLoading.h"
-#include "startup/support/AppSupport.h"
+#include "support/DocumentLoading.h"
+#include "support/AppSupport.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

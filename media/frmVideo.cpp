@@ -6,8 +6,8 @@
 #include "platform/toolkit/Twips.h"
 #include "platform/video/VideoControl.h"
 #include "reader/foreword.h"
-#include "startup/Artwork.h"
-#include "startup/support/AppSupport.h"
+#include "support/Artwork.h"
+#include "support/AppSupport.h"
 
 namespace {
 

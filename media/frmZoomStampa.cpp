@@ -4,7 +4,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Twips.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "platform/files/WindowsPath.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Screen.h"
-#include "reader/support/ContentDatabase.h"
-#include "startup/support/AppSupport.h"
+#include "support/ContentDatabase.h"
+#include "support/AppSupport.h"
 
 #include <QScopeGuard>
 

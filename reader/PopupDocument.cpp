@@ -6,8 +6,8 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Twips.h"
-#include "reader/support/DocumentLoading.h"
-#include "startup/support/AppSupport.h"
+#include "support/DocumentLoading.h"
+#include "support/AppSupport.h"
 
 #include <QScopedValueRollback>
 

@@ -17,12 +17,12 @@
 #include "reader/foreword.h"
 #include "reader/frmBiblio.h"
 #include "reader/frmJump.h"
-#include "reader/support/DocumentLoading.h"
-#include "reader/support/LoadSteps.h"
-#include "startup/Artwork.h"
+#include "support/DocumentLoading.h"
+#include "support/LoadSteps.h"
+#include "support/Artwork.h"
 #include "startup/Indice.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/ShellSupport.h"
+#include "support/AppSupport.h"
+#include "support/ShellSupport.h"
 
 namespace {
 

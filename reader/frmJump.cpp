@@ -5,8 +5,8 @@
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "reader/Velsino.h"
-#include "startup/Artwork.h"
-#include "startup/support/AppSupport.h"
+#include "support/Artwork.h"
+#include "support/AppSupport.h"
 
 #include <QPushButton>
 

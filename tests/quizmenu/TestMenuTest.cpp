@@ -3,7 +3,7 @@
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "quizmenu/TestBase.h"
-#include "tests/support/UiHooks.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

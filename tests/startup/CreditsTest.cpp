@@ -3,8 +3,8 @@
 #include "platform/toolkit/Screen.h"
 #include "platform/toolkit/Twips.h"
 #include "startup/frmAutori.h"
-#include "startup/support/AppSupport.h"
-#include "tests/support/UiHooks.h"
+#include "support/AppSupport.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

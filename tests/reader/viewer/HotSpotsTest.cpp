@@ -5,8 +5,8 @@
 #include "platform/files/RuntimeError.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Screen.h"
-#include "reader/support/ContentDatabase.h"
-#include "startup/support/AppSupport.h"
+#include "support/ContentDatabase.h"
+#include "support/AppSupport.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 
 #include <QStringList>

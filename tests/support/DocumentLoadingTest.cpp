@@ -2,8 +2,8 @@
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/CommonDialog.h"
 #include "platform/toolkit/Screen.h"
-#include "reader/support/DocumentLoading.h"
-#include "tests/support/TempConfig.h"
+#include "support/DocumentLoading.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QPrinter>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "reader/support/DocumentLoading.h"
+#include "support/DocumentLoading.h"
 
 #include "platform/files/RuntimeError.h"
 #include "platform/files/WindowsPath.h"

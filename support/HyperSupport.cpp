@@ -1,4 +1,4 @@
-#include "reader/support/HyperSupport.h"
+#include "support/HyperSupport.h"
 
 #include "platform/files/RuntimeError.h"
 #include "platform/hyperview/HyperView.h"
