@@ -5,7 +5,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "support/Artwork.h"
 #include "support/AppSupport.h"
 

@@ -9,7 +9,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "reader/frmBiblio.h"
 #include "reader/frmJump.h"
 #include "support/DocumentLoading.h"

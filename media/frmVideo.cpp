@@ -3,7 +3,7 @@
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "platform/video/VideoControl.h"
 #include "reader/foreword.h"
 #include "support/Artwork.h"

@@ -4,7 +4,7 @@
 #include "platform/toolkit/ImageBox.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "support/Artwork.h"
 #include "support/AppSupport.h"
 

@@ -1,7 +1,7 @@
 #include "reader/HotSpots.h"
 
 #include "platform/database/Recordset.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Screen.h"

@@ -5,7 +5,7 @@
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "support/DocumentLoading.h"
 #include "support/AppSupport.h"
 

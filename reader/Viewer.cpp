@@ -13,7 +13,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "reader/foreword.h"
 #include "reader/frmBiblio.h"
 #include "reader/frmJump.h"

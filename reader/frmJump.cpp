@@ -3,7 +3,7 @@
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "reader/Velsino.h"
 #include "support/Artwork.h"
 #include "support/AppSupport.h"

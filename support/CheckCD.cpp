@@ -1,7 +1,7 @@
 #include "support/CheckCD.h"
 
 #include "platform/files/DirQuery.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/MsgBox.h"
 #include "support/AppSupport.h"
 #include "support/frmCD.h"

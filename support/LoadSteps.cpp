@@ -1,6 +1,6 @@
 #include "support/LoadSteps.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
 #include "support/CheckCD.h"

@@ -4,7 +4,7 @@
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "support/AppSupport.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "platform/toolkit/Form.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Program.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "media/frmVideo.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "platform/video/VideoControl.h"
 #include "support/AppSupport.h"
 #include "tests/platform/video/VideoTestSupport.h"

@@ -1,4 +1,4 @@
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/CommonDialog.h"
 #include "platform/toolkit/Screen.h"

@@ -1,7 +1,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/files/DriveMap.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/Program.h"
 #include "platform/toolkit/Screen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <QDir>
 #include <QString>
