@@ -3,15 +3,15 @@
 #include "guide/frmGuida.h"
 #include "platform/database/Recordset.h"
 #include "platform/database/widgets/BoundList.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "reader/frmBiblio.h"
-#include "reader/support/LoadSteps.h"
-#include "startup/support/AppSupport.h"
+#include "support/LoadSteps.h"
+#include "support/AppSupport.h"
 
 #include <QLineEdit>
 

@@ -8,10 +8,10 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
-#include "reader/support/DocumentLoading.h"
-#include "reader/support/LoadSteps.h"
-#include "startup/support/AppSupport.h"
+#include "platform/base/Twips.h"
+#include "support/DocumentLoading.h"
+#include "support/LoadSteps.h"
+#include "support/AppSupport.h"
 
 #include <limits>
 

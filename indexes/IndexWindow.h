@@ -5,7 +5,7 @@
 #include "platform/toolkit/ControlArray.h"
 #include "platform/toolkit/Form.h"
 #include "reader/HotSpots.h"
-#include "reader/support/ContentDatabase.h"
+#include "support/ContentDatabase.h"
 
 #include <QRect>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "media/FrmPrinting.h"
 #include "media/frmZoomStampa.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/picture/PictureControl.h"
 #include "platform/toolkit/CommonDialog.h"
 #include "platform/toolkit/Screen.h"

@@ -1,7 +1,7 @@
 #include "media/FrmPrinting.h"
 
 #include "platform/toolkit/Label.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 FrmPrinting::FrmPrinting()
 {

@@ -2,7 +2,7 @@
 
 #include "media/FigurePrinting.h"
 #include "platform/database/Recordset.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/hyperview/HyperViewLibrary.h"
@@ -10,9 +10,9 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
-#include "reader/support/DocumentLoading.h"
-#include "startup/support/AppSupport.h"
+#include "platform/base/Twips.h"
+#include "support/DocumentLoading.h"
+#include "support/AppSupport.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -3,8 +3,8 @@
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
-#include "platform/toolkit/Twips.h"
-#include "startup/support/AppSupport.h"
+#include "platform/base/Twips.h"
+#include "support/AppSupport.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,16 +2,16 @@
 
 #include "media/frmVideo.h"
 #include "platform/database/Recordset.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Screen.h"
 #include "reader/foreword.h"
 #include "reader/frmBiblio.h"
 #include "reader/frmJump.h"
-#include "reader/support/ContentDatabase.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/ShellSupport.h"
+#include "support/ContentDatabase.h"
+#include "support/AppSupport.h"
+#include "support/ShellSupport.h"
 
 #include <QScopeGuard>
 

@@ -5,9 +5,9 @@
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
-#include "platform/toolkit/Twips.h"
-#include "reader/support/DocumentLoading.h"
-#include "startup/support/AppSupport.h"
+#include "platform/base/Twips.h"
+#include "support/DocumentLoading.h"
+#include "support/AppSupport.h"
 
 #include <QScopedValueRollback>
 

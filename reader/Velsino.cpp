@@ -1,8 +1,8 @@
 #include "reader/Velsino.h"
 
 #include "platform/toolkit/ImageBox.h"
-#include "startup/Artwork.h"
-#include "startup/support/AppSupport.h"
+#include "support/Artwork.h"
+#include "support/AppSupport.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
-#include "reader/support/DocumentLoading.h"
-#include "reader/support/LoadSteps.h"
-#include "startup/Artwork.h"
+#include "platform/base/Twips.h"
+#include "support/DocumentLoading.h"
+#include "support/LoadSteps.h"
+#include "support/Artwork.h"
 #include "startup/Indice.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 namespace {
 

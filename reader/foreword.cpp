@@ -4,9 +4,9 @@
 #include "platform/toolkit/ImageBox.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
-#include "startup/Artwork.h"
-#include "startup/support/AppSupport.h"
+#include "platform/base/Twips.h"
+#include "support/Artwork.h"
+#include "support/AppSupport.h"
 
 #include <QPushButton>
 

@@ -1,15 +1,15 @@
 #include "reader/frmBiblio.h"
 
 #include "platform/database/Recordset.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/MsgBox.h"
-#include "platform/toolkit/Twips.h"
-#include "reader/support/DocumentLoading.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/ShellSupport.h"
+#include "platform/base/Twips.h"
+#include "support/DocumentLoading.h"
+#include "support/AppSupport.h"
+#include "support/ShellSupport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/toolkit/CommonDialog.h"
 #include "platform/toolkit/ControlArray.h"
 #include "platform/toolkit/Form.h"
-#include "reader/support/ContentDatabase.h"
+#include "support/ContentDatabase.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "reader/Velsino.h"
-#include "startup/Artwork.h"
-#include "startup/support/AppSupport.h"
+#include "support/Artwork.h"
+#include "support/AppSupport.h"
 
 #include <QPushButton>
 

@@ -6,11 +6,11 @@
 #include "platform/toolkit/Program.h"
 #include "reader/Viewer.h"
 #include "reader/frmJump.h"
-#include "startup/Artwork.h"
+#include "support/Artwork.h"
 #include "startup/Indice.h"
 #include "startup/Main.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/ShellSupport.h"
+#include "support/AppSupport.h"
+#include "support/ShellSupport.h"
 
 const std::vector<Copertina::HotLabel> &Copertina::hotLabels()
 {

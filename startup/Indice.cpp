@@ -9,10 +9,10 @@
 #include "platform/toolkit/LineControl.h"
 #include "platform/toolkit/Program.h"
 #include "reader/Viewer.h"
-#include "startup/Artwork.h"
+#include "support/Artwork.h"
 #include "startup/Copertina.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/ScreenLoad.h"
+#include "support/AppSupport.h"
+#include "support/ScreenLoad.h"
 
 Indice::Indice()
 {

@@ -6,11 +6,11 @@
 #include "reader/Velsino.h"
 #include "reader/Viewer.h"
 #include "reader/frmJump.h"
-#include "startup/Artwork.h"
+#include "support/Artwork.h"
 #include "startup/Copertina.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/ScreenLoad.h"
-#include "startup/support/ShellSupport.h"
+#include "support/AppSupport.h"
+#include "support/ScreenLoad.h"
+#include "support/ShellSupport.h"
 
 Main::Main()
 {

@@ -3,8 +3,8 @@
 #include "platform/toolkit/ImageBox.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "startup/Artwork.h"
-#include "startup/support/AppSupport.h"
+#include "support/Artwork.h"
+#include "support/AppSupport.h"
 
 frmAutori::frmAutori()
 {

@@ -18,7 +18,7 @@
 #include "reader/foreword.h"
 #include "reader/frmBiblio.h"
 #include "reader/frmJump.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 #include <QApplication>
 #include <QDir>

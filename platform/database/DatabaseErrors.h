@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 // The engine's run-time errors, under the numbers the windows test for.
 namespace dberr {

@@ -1,7 +1,7 @@
 #include "platform/files/DirQuery.h"
 
 #include "platform/files/DriveMap.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/files/WindowsPath.h"
 
 #include "platform/files/DriveMap.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "HyperView.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
+#include "platform/base/Twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = Twips::kPerPixel;
 constexpr int kClickSlop = 4;   // pixels a press may move and still be a click
 
 Qt::CursorShape hotSpotShape(int pointer)

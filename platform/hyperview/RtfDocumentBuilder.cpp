@@ -3,6 +3,7 @@
 #include "RtfColorTable.h"
 #include "RtfFontTable.h"
 #include "RtfFrameObject.h"
+#include "platform/base/Twips.h"
 
 #include <QImage>
 #include <QTextBlockFormat>
@@ -13,7 +14,7 @@
 #include <algorithm>
 
 namespace {
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = Twips::kPerPixel;
 constexpr int kDefaultTabTwips = 720;
 double px(int twips) { return twips / kTwipsPerPixel; }
 }

@@ -3,15 +3,16 @@
 #include "RtfColorTable.h"
 #include "RtfDocumentBuilder.h"
 #include "RtfParagraphBorder.h"
+#include "platform/base/Twips.h"
 
 #include <QTextTable>
 
 #include <algorithm>
 
 namespace {
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = Twips::kPerPixel;
 // Boundaries of different rows closer than a pixel are drawn as one line: they share a column edge.
-constexpr int kSnapTwips = 15;
+constexpr int kSnapTwips = Twips::kPerPixel;
 constexpr int kMaxTwips = 1 << 24;
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "platform/picture/FigureView.h"
 
 #include "platform/picture/PictureFile.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Place.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +14,7 @@ FigureView::FigureView(QWidget *parent, const QString &name) : QWidget(parent)
 
 void FigureView::setPlace(double left, double top, double width, double height)
 {
-    setGeometry(Twips::rect(left, top, width, height));
+    Twips::place(*this, left, top, width, height);
 }
 
 void FigureView::setFileName(const QString &path)

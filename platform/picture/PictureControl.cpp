@@ -1,7 +1,7 @@
 #include "platform/picture/PictureControl.h"
 
 #include "platform/picture/PictureFile.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Place.h"
 
 #include <QMouseEvent>
 #include <QPaintDevice>
@@ -58,7 +58,7 @@ PictureControl::PictureControl(QWidget *parent, const QString &name) : QAbstract
 
 void PictureControl::setPlace(double left, double top, double width, double height)
 {
-    setGeometry(Twips::rect(left, top, width, height));
+    Twips::place(*this, left, top, width, height);
 }
 
 void PictureControl::setPictureFile(const QString &path)

@@ -1,6 +1,6 @@
 #include "platform/picture/PictureFile.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 
 #include <QImageReader>

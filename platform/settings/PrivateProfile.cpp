@@ -1,7 +1,7 @@
 #include "platform/settings/PrivateProfile.h"
 
 #include "platform/files/ConfigDir.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/settings/Cp1252.h"
 #include "platform/settings/ProfileText.h"

@@ -1,6 +1,6 @@
 #include "platform/shell/ShellTarget.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/shell/ShellExecute.h"
 

@@ -1,6 +1,6 @@
 #include "platform/toolkit/CommonDialog.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "platform/toolkit/Form.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Program.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

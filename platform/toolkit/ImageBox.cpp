@@ -1,6 +1,6 @@
 #include "platform/toolkit/ImageBox.h"
 
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Place.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +13,7 @@ ImageBox::ImageBox(QWidget *parent, const QString &name) : QWidget(parent)
 
 void ImageBox::setPlace(double left, double top, double width, double height)
 {
-    setGeometry(Twips::rect(left, top, width, height));
+    Twips::place(*this, left, top, width, height);
 }
 
 void ImageBox::setPicture(const QPixmap &picture)

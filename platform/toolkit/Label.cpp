@@ -1,7 +1,7 @@
 #include "platform/toolkit/Label.h"
 
 #include "platform/toolkit/Fonts.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Place.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +16,7 @@ Label::Label(QWidget *parent, const QString &name) : QLabel(parent)
 
 void Label::setPlace(double left, double top, double width, double height)
 {
-    setGeometry(Twips::rect(left, top, width, height));
+    Twips::place(*this, left, top, width, height);
 }
 
 void Label::setBorderStyle(int style)

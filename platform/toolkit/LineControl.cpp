@@ -1,6 +1,6 @@
 #include "platform/toolkit/LineControl.h"
 
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "platform/toolkit/Panel.h"
 
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Place.h"
 
 Panel::Panel(QWidget *parent, const QString &name) : QFrame(parent)
 {
@@ -13,7 +13,7 @@ Panel::Panel(QWidget *parent, const QString &name) : QFrame(parent)
 
 void Panel::setPlace(double left, double top, double width, double height)
 {
-    setGeometry(Twips::rect(left, top, width, height));
+    Twips::place(*this, left, top, width, height);
 }
 
 void Panel::ZOrder(int position)

@@ -1,6 +1,6 @@
 #include "platform/toolkit/Screen.h"
 
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 
 #include <QApplication>
 #include <QCursor>

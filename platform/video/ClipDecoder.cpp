@@ -1,6 +1,6 @@
 #include "platform/video/ClipDecoder.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <QFileInfo>
 

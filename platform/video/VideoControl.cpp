@@ -1,8 +1,8 @@
 #include "platform/video/VideoControl.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Place.h"
 #include "platform/video/VideoModule.h"
 
 #include <QMouseEvent>
@@ -37,7 +37,7 @@ double VideoControl::Height() const { return Twips::fromPixels(height()); }
 
 void VideoControl::setPlace(double left, double top, double width, double height)
 {
-    setGeometry(Twips::rect(left, top, width, height));
+    Twips::place(*this, left, top, width, height);
 }
 
 void VideoControl::setClipCommand(int command)

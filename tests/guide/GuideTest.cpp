@@ -2,9 +2,9 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Panel.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
-#include "startup/support/AppSupport.h"
-#include "tests/support/UiHooks.h"
+#include "platform/base/Twips.h"
+#include "support/AppSupport.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QPushButton>
 #include <QScrollBar>

@@ -2,7 +2,7 @@
 #include "platform/database/widgets/BoundList.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Label.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 #include "tests/indexes/QStringPrinting.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 

@@ -6,10 +6,10 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
 #include "startup/Indice.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 #include "tests/indexes/QStringPrinting.h"
 #include "tests/reader/viewer/ReaderFixture.h"
-#include "tests/support/ModalWalk.h"
+#include "tests/harness/ModalWalk.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "platform/toolkit/CommonDialog.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 #include "tests/media/ZoomTestSupport.h"
 
 #include <QFile>

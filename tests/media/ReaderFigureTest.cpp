@@ -4,7 +4,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
 #include "reader/Viewer.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 #include "tests/media/ZoomTestSupport.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 

@@ -5,7 +5,7 @@
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

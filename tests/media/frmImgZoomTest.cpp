@@ -3,7 +3,7 @@
 #include "platform/picture/PictureControl.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 #include "tests/media/ZoomTestSupport.h"
 
 #include <QCoreApplication>

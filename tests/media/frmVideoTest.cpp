@@ -1,12 +1,12 @@
 #include "media/frmVideo.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "platform/video/VideoControl.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 #include "tests/platform/video/VideoTestSupport.h"
-#include "tests/support/TempConfig.h"
-#include "tests/support/UiHooks.h"
+#include "tests/harness/TempConfig.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "platform/toolkit/ImageBox.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "quizmenu/TestBase.h"
-#include "tests/support/UiHooks.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

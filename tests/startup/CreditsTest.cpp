@@ -1,10 +1,10 @@
 #include "platform/toolkit/ImageBox.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "platform/toolkit/Twips.h"
+#include "platform/base/Twips.h"
 #include "startup/frmAutori.h"
-#include "startup/support/AppSupport.h"
-#include "tests/support/UiHooks.h"
+#include "support/AppSupport.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -3,9 +3,9 @@
 #include "startup/Copertina.h"
 #include "startup/Indice.h"
 #include "startup/Main.h"
-#include "startup/support/AppSupport.h"
-#include "tests/support/TempConfig.h"
-#include "tests/support/UiHooks.h"
+#include "support/AppSupport.h"
+#include "tests/harness/TempConfig.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
 #include "startup/frmSfondo.h"
-#include "tests/support/TempConfig.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QApplication>
 #include <QScreen>

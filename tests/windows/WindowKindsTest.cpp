@@ -22,10 +22,10 @@
 #include "startup/Main.h"
 #include "startup/frmAutori.h"
 #include "startup/frmSfondo.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/frmCD.h"
-#include "tests/support/TempConfig.h"
-#include "tests/support/UiHooks.h"
+#include "support/AppSupport.h"
+#include "support/frmCD.h"
+#include "tests/harness/TempConfig.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>

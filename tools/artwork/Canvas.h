@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Twips.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -14,7 +16,7 @@ class QPainter;
 // text set to fit a box. Every picture is painted from these, so the screens share one look.
 namespace art {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerPixel = Twips::kPerPixel;
 
 // A control's place given in twips (left, top, width x height), in pixels.
 QRect twips(int left, int top, int width, int height);

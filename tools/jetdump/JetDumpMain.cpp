@@ -3,7 +3,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/database/JetSnapshot.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "tools/jetdump/SnapshotJson.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/database/DataSource.h"
 #include "platform/database/Recordset.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <QKeyEvent>
 

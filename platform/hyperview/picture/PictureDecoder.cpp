@@ -6,12 +6,13 @@
 #include "platform/hyperview/picture/EncodedImage.h"
 #include "platform/hyperview/picture/PictureLimits.h"
 #include "platform/hyperview/picture/WmfPlayer.h"
+#include "platform/base/Twips.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
+constexpr double kTwipsPerPixel = Twips::kPerPixel;
 constexpr double kHimetricPerPixel = 2540.0 / 96;
 
 bool isMetafile(PictKind kind)

@@ -2,7 +2,7 @@
 
 #include "platform/database/IndexedFile.h"
 #include "platform/database/ReaderProcess.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/files/RuntimeError.h"
-#include "tests/support/SharedFolder.h"
+#include "platform/base/RuntimeError.h"
+#include "tests/harness/SharedFolder.h"
 
 #include <QDir>
 #include <QString>

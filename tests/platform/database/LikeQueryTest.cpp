@@ -5,7 +5,7 @@
 #include "platform/database/JetSnapshot.h"
 #include "platform/database/LikePattern.h"
 #include "platform/database/Recordset.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

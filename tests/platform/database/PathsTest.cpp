@@ -2,7 +2,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/files/DriveMap.h"
-#include "tests/support/TempConfig.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "FilesFixture.h"
 
 #include "platform/files/DirQuery.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 class DirQueryTest : public FilesFixture
 {

@@ -1,7 +1,7 @@
 #include "FilesFixture.h"
 
 #include "platform/files/ConfigDir.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <QFileInfo>
 

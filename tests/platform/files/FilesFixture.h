@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/files/DriveMap.h"
-#include "tests/support/TempConfig.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QDir>
 #include <QFile>

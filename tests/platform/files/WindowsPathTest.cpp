@@ -1,6 +1,6 @@
 #include "FilesFixture.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 
 class WindowsPathTest : public FilesFixture

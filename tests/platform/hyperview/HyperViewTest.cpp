@@ -1,7 +1,7 @@
 #include "platform/hyperview/HyperView.h"
 #include "platform/hyperview/HyperViewLibrary.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/hyperview/RtfReader.h"
-#include "tests/support/SharedFolder.h"
+#include "tests/harness/SharedFolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "platform/picture/FigureView.h"
 
-#include "tests/support/TempConfig.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "platform/settings/PrivateProfile.h"
-#include "tests/support/TempConfig.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "FakeDesktop.h"
 
 #include "platform/shell/OpenWithChooser.h"
-#include "tests/support/TempConfig.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 
 #include "platform/shell/OpenWithChooser.h"
 #include "platform/shell/ShellExecute.h"
-#include "tests/support/TempConfig.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QFile>
 

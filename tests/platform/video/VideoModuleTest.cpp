@@ -1,4 +1,4 @@
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/video/VideoModule.h"
 #include "tests/platform/video/VideoTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Screen.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/toolkit/Form.h"
-#include "tests/support/TempConfig.h"
-#include "tests/support/UiHooks.h"
+#include "tests/harness/TempConfig.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QByteArray>
 #include <QString>

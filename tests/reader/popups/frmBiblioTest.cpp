@@ -4,7 +4,7 @@
 #include "platform/shell/ShellExecute.h"
 #include "platform/toolkit/Label.h"
 #include "reader/frmBiblio.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,11 +2,11 @@
 
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/Screen.h"
-#include "reader/support/ContentDatabase.h"
-#include "startup/support/AppSupport.h"
+#include "support/ContentDatabase.h"
+#include "support/AppSupport.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/TempConfig.h"
-#include "tests/support/UiHooks.h"
+#include "tests/harness/TempConfig.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "startup/Copertina.h"
 #include "startup/Main.h"
 #include "tests/reader/viewer/ReaderFixture.h"
-#include "tests/support/ModalWalk.h"
+#include "tests/harness/ModalWalk.h"
 
 #include <QApplication>
 #include <QTimer>

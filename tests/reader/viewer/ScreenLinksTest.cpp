@@ -3,7 +3,7 @@
 #include "startup/Copertina.h"
 #include "startup/Indice.h"
 #include "startup/Main.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "platform/hyperview/HyperView.h"
 #include "platform/picture/FigureView.h"
 #include "platform/toolkit/Label.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 #include "tests/reader/viewer/ReaderFixture.h"
 
 #include <functional>

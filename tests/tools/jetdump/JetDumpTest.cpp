@@ -1,4 +1,4 @@
-#include "tests/support/SharedFolder.h"
+#include "tests/harness/SharedFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/hyperview/picture/PictureDecoder.h"
-#include "tests/support/SharedFolder.h"
+#include "tests/harness/SharedFolder.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "platform/hyperview/HyperView.h"
-#include "reader/support/HyperSupport.h"
-#include "tests/support/TempConfig.h"
+#include "support/HyperSupport.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "startup/support/ShellSupport.h"
+#include "support/ShellSupport.h"
 
 #include "platform/shell/OpenWithChooser.h"
 #include "platform/shell/ShellExecute.h"

@@ -1,4 +1,4 @@
-#include "startup/Artwork.h"
+#include "support/Artwork.h"
 
 namespace Artwork {
 

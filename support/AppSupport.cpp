@@ -1,4 +1,4 @@
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 #include "platform/settings/PrivateProfile.h"
 #include "platform/toolkit/Form.h"

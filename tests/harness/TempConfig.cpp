@@ -1,4 +1,4 @@
-#include "tests/support/TempConfig.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QDir>
 #include <QFile>

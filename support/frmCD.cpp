@@ -1,11 +1,11 @@
-#include "startup/support/frmCD.h"
+#include "support/frmCD.h"
 
 #include "platform/files/DriveMap.h"
 #include "platform/toolkit/Fonts.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/Program.h"
-#include "platform/toolkit/Twips.h"
-#include "startup/support/AppSupport.h"
+#include "platform/base/Twips.h"
+#include "support/AppSupport.h"
 
 #include <QComboBox>
 #include <QPushButton>

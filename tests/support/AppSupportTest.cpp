@@ -1,7 +1,7 @@
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/Screen.h"
-#include "startup/support/AppSupport.h"
-#include "tests/support/TempConfig.h"
+#include "support/AppSupport.h"
+#include "tests/harness/TempConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "reader/support/LoadSteps.h"
+#include "support/LoadSteps.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Screen.h"
-#include "startup/support/CheckCD.h"
-#include "startup/support/frmCD.h"
+#include "support/CheckCD.h"
+#include "support/frmCD.h"
 
 bool GestisciErroreCD(const std::vector<LoadStep> &steps)
 {

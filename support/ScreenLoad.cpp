@@ -1,10 +1,10 @@
-#include "startup/support/ScreenLoad.h"
+#include "support/ScreenLoad.h"
 
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/MsgBox.h"
 #include "platform/toolkit/Program.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/CheckCD.h"
+#include "support/AppSupport.h"
+#include "support/CheckCD.h"
 
 namespace {
 constexpr double kMinWidth = 9700;

@@ -1,9 +1,9 @@
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/toolkit/CommonDialog.h"
 #include "platform/toolkit/Screen.h"
-#include "reader/support/DocumentLoading.h"
-#include "tests/support/TempConfig.h"
+#include "support/DocumentLoading.h"
+#include "tests/harness/TempConfig.h"
 
 #include <QPrinter>
 #include <QProcess>

@@ -2,10 +2,10 @@
 #include "platform/settings/PrivateProfile.h"
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/Program.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/CheckCD.h"
-#include "tests/support/TempConfig.h"
-#include "tests/support/UiHooks.h"
+#include "support/AppSupport.h"
+#include "support/CheckCD.h"
+#include "tests/harness/TempConfig.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "reader/support/ContentDatabase.h"
+#include "support/ContentDatabase.h"
 
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
-#include "startup/support/AppSupport.h"
+#include "support/AppSupport.h"
 
 ContentConnection::ContentConnection() = default;
 

@@ -1,4 +1,4 @@
-#include "tests/support/ModalWalk.h"
+#include "tests/harness/ModalWalk.h"
 
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/Program.h"

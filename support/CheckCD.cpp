@@ -1,10 +1,10 @@
-#include "startup/support/CheckCD.h"
+#include "support/CheckCD.h"
 
 #include "platform/files/DirQuery.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/MsgBox.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/frmCD.h"
+#include "support/AppSupport.h"
+#include "support/frmCD.h"
 
 namespace {
 

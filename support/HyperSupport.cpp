@@ -1,6 +1,6 @@
-#include "reader/support/HyperSupport.h"
+#include "support/HyperSupport.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/hyperview/HyperViewLibrary.h"
 #include "platform/toolkit/Screen.h"

@@ -1,16 +1,16 @@
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/files/DriveMap.h"
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/Program.h"
 #include "platform/toolkit/Screen.h"
-#include "reader/support/ContentDatabase.h"
-#include "reader/support/LoadSteps.h"
-#include "startup/support/AppSupport.h"
-#include "startup/support/CheckCD.h"
-#include "tests/support/TempConfig.h"
-#include "tests/support/UiHooks.h"
+#include "support/ContentDatabase.h"
+#include "support/LoadSteps.h"
+#include "support/AppSupport.h"
+#include "support/CheckCD.h"
+#include "tests/harness/TempConfig.h"
+#include "tests/harness/UiHooks.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "reader/support/DocumentLoading.h"
+#include "support/DocumentLoading.h"
 
-#include "platform/files/RuntimeError.h"
+#include "platform/base/RuntimeError.h"
 #include "platform/files/WindowsPath.h"
 #include "platform/hyperview/HyperView.h"
 #include "platform/hyperview/HyperViewLibrary.h"

@@ -1,4 +1,4 @@
-#include "tests/support/UiHooks.h"
+#include "tests/harness/UiHooks.h"
 
 #include "platform/toolkit/Form.h"
 #include "platform/toolkit/MsgBox.h"
