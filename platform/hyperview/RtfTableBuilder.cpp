@@ -274,6 +274,9 @@ void RtfTableBuilder::setColumnWidths()
         widths.append(QTextLength(QTextLength::FixedLength, std::clamp((right - left) / kTwipsPerPixel, 8.0, 2000.0)));
         left = right;
     }
+    // Columns that cells without a boundary opened take their width from the text. The toolkit
+    // needs one constraint per column: it writes past a shorter list when columns are added.
+    widths.resize(m_table->columns());
     QTextTableFormat f = m_table->format();
     f.setColumnWidthConstraints(widths);
     m_table->setFormat(f);

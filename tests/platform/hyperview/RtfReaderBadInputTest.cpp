@@ -7,9 +7,25 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The toolkit writes past a table's column constraints when they are fewer than its columns.
+void expectConstraintsMatchColumns(const QTextFrame *frame)
+{
+    for (const QTextFrame *child : frame->childFrames()) {
+        if (const auto *table = qobject_cast<const QTextTable *>(child)) {
+            const auto constraints = table->format().columnWidthConstraints();
+            if (!constraints.isEmpty()) {
+                EXPECT_EQ(constraints.size(), table->columns());
+            }
+        }
+        expectConstraintsMatchColumns(child);
+    }
+}
+
 QString textOf(const QByteArray &rtf, const RtfLimits &limits = {})
 {
-    return RtfReader::read(rtf, limits).document->toPlainText();
+    const RtfDocument doc = RtfReader::read(rtf, limits);
+    expectConstraintsMatchColumns(doc.document->rootFrame());
+    return doc.document->toPlainText();
 }
 } // namespace
 
@@ -37,6 +53,9 @@ TEST(RtfReaderBadInput, ShowsWhatCouldBeRead)
         {"negative bin", "{\\rtf1 a\\bin-5 b}", "ab"},
         {"overlong control word", "{\\rtf1 \\" + QByteArray(5000, 'a') + " x}", "x"},
         {"stray cell and row", "{\\rtf1 \\row a\\cell b}", "a\n\nb"},
+        {"row without boundaries, then fewer boundaries than cells",
+         "{\\rtf1 \\intbl a\\cell b\\cell c\\cell\\row\\cellx1000\\intbl a\\cell b\\cell c\\cell d\\cell e\\cell\\row}",
+         "\na\nb\nc\n\n\na\nb\nc\nd\ne\n"},
         {"nul bytes", QByteArray("{\\rtf1 a\0b}", 11), "a b"},
     };
     for (const auto &c : cases) {
