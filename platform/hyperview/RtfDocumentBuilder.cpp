@@ -51,7 +51,7 @@ void RtfDocumentBuilder::flush()
 {
     if (m_pending.isEmpty())
         return;
-    m_cursor.insertText(m_pending, charFormat(m_pendingProps));
+    m_bounds.insertText(m_cursor, m_pending, charFormat(m_pendingProps));
     m_pending.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParagraphBounds.h"
 #include "RtfFormat.h"
 
 #include <QTextCharFormat>
@@ -49,6 +50,7 @@ private:
 
     QString m_pending;
     RtfCharProps m_pendingProps;
+    ParagraphBounds m_bounds;
 
     RtfCharProps m_formatProps;
     QTextCharFormat m_format;

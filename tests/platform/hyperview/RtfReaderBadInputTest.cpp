@@ -1,5 +1,7 @@
 #include "platform/hyperview/RtfReader.h"
 
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -133,4 +135,47 @@ TEST(RtfReaderBadInput, TableGridIsCappedWhenRowsDisagree)
     EXPECT_EQ(table->rows(), 4);
     EXPECT_EQ(table->columns(), 64);
     EXPECT_EQ(doc.document->toPlainText().count(u'c'), 200);
+}
+
+// Text without a blank lays out in time that grows with the square of its length: long lines
+// are cut into bounded paragraphs, and every character still shows.
+TEST(RtfReaderBadInput, LongLinesBecomeBoundedParagraphs)
+{
+    const QByteArray unbroken(300000, 'a');
+    const QByteArray words = QByteArray("word ").repeated(20000);
+    const struct {
+        const char *name;
+        QByteArray input;
+        QByteArray shown;
+    } cases[] = {
+        {"plain text without a blank", unbroken, unbroken},
+        {"plain text of opening braces", QByteArray(300000, '{'), QByteArray(300000, '{')},
+        {"plain text of words", words, words},
+        {"rtf without a blank", "{\\rtf1 " + unbroken + "}", unbroken},
+        {"rtf run in many formats", "{\\rtf1 " + QByteArray("{\\b a}{\\i b}").repeated(5000) + "}",
+         QByteArray("ab").repeated(5000)},
+        {"rtf of words", "{\\rtf1 " + words + "}", words},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfDocument doc = RtfReader::read(c.input);
+        const QString text = doc.document->toPlainText();
+        EXPECT_EQ(QString(text).remove(u'\n'), QString::fromLatin1(c.shown));
+        int longestRun = 0, run = 0;
+        for (QChar ch : text)
+            longestRun = std::max(longestRun, run = ch.isSpace() ? 0 : run + 1);
+        EXPECT_LE(longestRun, 2000);
+        for (QTextBlock b = doc.document->begin(); b.isValid(); b = b.next())
+            EXPECT_LE(b.length(), 32001);
+        // Words are not cut.
+        if (c.shown.contains(' ')) {
+            EXPECT_EQ(text.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts).count(u"word"_qs), 20000);
+        }
+    }
+}
+
+TEST(RtfReaderBadInput, EndlessOpeningBracesLoadNothing)
+{
+    const RtfDocument doc = RtfReader::read("{\\rtf1 x" + QByteArray(5'000'000, '{') + "\\v y{\\v0 z");
+    EXPECT_EQ(doc.document->toPlainText(), "xz");
 }
