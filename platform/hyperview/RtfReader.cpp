@@ -1005,7 +1005,10 @@ RtfDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
         Reader reader(limits, result);
         reader.read(rtf);
     }
-    // Only now: a document with a layout lays itself out again on every insertion.
+    // Only now: a document with a layout lays itself out again on every insertion. A layout
+    // made for a document without a page size lays out nothing: the document is laid out
+    // once, when it gets the width it is shown at, not first at no width at all.
+    result.document->setPageSize(QSizeF(0, 0));
     RtfFrameObject::registerOn(result.document.get());
     return result;
 }
