@@ -4,11 +4,9 @@
 #include "RtfFontTable.h"
 #include "RtfFrameObject.h"
 
-#include <QImage>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextImageFormat>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -91,13 +89,11 @@ void RtfDocumentBuilder::endParagraph(const RtfParaProps &para, bool pageBreakAf
     m_cursor.insertBlock();
 }
 
-void RtfDocumentBuilder::insertImage(const QImage &image, QSize size, const RtfCharProps &props)
+void RtfDocumentBuilder::insertImage(const QString &name, QSize size, const RtfCharProps &props)
 {
     if (props.hidden)
         return;
     flush();
-    const QString name = QStringLiteral("rtfpict:%1").arg(++m_images);
-    m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat f;
     f.merge(charFormat(props));
     f.setName(name);

@@ -6,7 +6,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
-class QImage;
 class QTextDocument;
 class RtfColorTable;
 class RtfFontTable;
@@ -25,7 +24,8 @@ public:
     void appendText(QStringView text, const RtfCharProps &props);
     void appendChar(QChar c, const RtfCharProps &props) { appendText(QStringView(&c, 1), props); }
     void endParagraph(const RtfParaProps &para, bool pageBreakAfter = false);
-    void insertImage(const QImage &image, QSize size, const RtfCharProps &props);
+    // A picture: the image resource of that name, drawn at that size.
+    void insertImage(const QString &name, QSize size, const RtfCharProps &props);
     void insertFrame(QSize size, const RtfCharProps &props);
 
     // The block that now receives text ends with these properties (at \cell, at the end).
@@ -58,5 +58,4 @@ private:
 
     RtfParaProps m_blockProps;
     bool m_blockKnown = false;
-    int m_images = 0;
 };

@@ -10,6 +10,7 @@
 #include "RtfLists.h"
 #include "RtfNotes.h"
 #include "RtfPicture.h"
+#include "RtfPictureStore.h"
 #include "RtfStyleSheet.h"
 #include "RtfParagraphBorder.h"
 #include "RtfTableBuilder.h"
@@ -256,6 +257,7 @@ private:
     std::optional<OpenNote> m_note;
     int m_markStart = -1, m_markEnd = -1;   // the last note mark, until its note ends
     std::unique_ptr<RtfPicture> m_picture;
+    std::shared_ptr<RtfPictureStore> m_pictures = std::make_shared<RtfPictureStore>();
     qint64 m_picturePixels = 0;
 
     int m_documentCodePage = 1252;
@@ -355,6 +357,8 @@ void Reader::finish()
     m_out.applyBlockFormat(state().para);
     m_tables.finish();
     m_out.finish();
+    if (!m_pictures->isEmpty())
+        RtfPictureStore::serve(m_pictures, *m_result.document);
 }
 
 void Reader::pushGroup()
@@ -874,13 +878,11 @@ void Reader::finishPicture(const GroupState &pictureState)
     beforeContent();
     const QSize size = displaySize(picture->info());
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (m_picturePixels + pixels <= m_limits.maxPicturePixels && !picture->data().isEmpty()) {
-        const QImage image = decodePicture(picture->info(), picture->data());
-        if (!image.isNull()) {
-            m_picturePixels += pixels;
-            m_out.insertImage(image, size, pictureState.chars);
-            return;
-        }
+    if (m_picturePixels + pixels <= m_limits.maxPicturePixels
+        && RtfPictureStore::looksDrawable(picture->info(), picture->data())) {
+        m_picturePixels += pixels;
+        m_out.insertImage(m_pictures->add(picture->info(), picture->data()), size, pictureState.chars);
+        return;
     }
     m_out.insertFrame(size, pictureState.chars);
 }
