@@ -355,12 +355,23 @@ void RtfTableBuilder::formatRow()
         k = last;
     }
 
+    // The cells and their formats first: setting a cell's format makes the table rebuild its
+    // cell grid on the next look-up.
+    std::vector<std::pair<QTextTableCell, QTextTableCellFormat>> row;
+    row.reserve(std::size_t(cells));
+    for (int k = 0; k < cells; ++k) {
+        const QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
+        if (cell.column() == m_placements[k].start)
+            row.emplace_back(cell, cell.format().toTableCellFormat());
+        else
+            row.emplace_back();   // merged into the cell before it
+    }
     for (int k = 0; k < cells; ++k) {
         const CellDef &d = m_rowDef[k];
-        QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
-        if (cell.column() != m_placements[k].start)
-            continue;   // merged into the cell before it
-        QTextTableCellFormat f = cell.format().toTableCellFormat();
+        auto &[cell, f] = row[std::size_t(k)];
+        if (!cell.isValid())
+            continue;
+        const QTextTableCellFormat before = f;
         const double widths[4] = {d.border[0] / kTwipsPerPixel, d.border[1] / kTwipsPerPixel,
                                   d.border[2] / kTwipsPerPixel, d.border[3] / kTwipsPerPixel};
         auto brush = [&](int side) {
@@ -382,7 +393,8 @@ void RtfTableBuilder::formatRow()
             f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         else if (d.vAlign == 2)
             f.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        cell.setFormat(f);
+        if (f != before)
+            cell.setFormat(f);
     }
 
     for (int k = 0; k < cells; ++k) {
