@@ -32,6 +32,17 @@ void ParagraphBounds::insertText(QTextCursor &cursor, const QString &text, const
 
 qsizetype ParagraphBounds::fit(QStringView text)
 {
+    const qsizetype n = text.size();
+    if (m_length + n <= kMaxParagraph && m_run + n <= kMaxUnbrokenRun && !text.contains(u'\n')
+        && !text.contains(QChar::ParagraphSeparator)) {
+        // Fits whatever it holds: only the run after its last blank is counted.
+        qsizetype i = n;
+        while (i > 0 && !text[i - 1].isSpace())
+            --i;
+        m_run = i > 0 ? int(n - i) : m_run + int(n);
+        m_length += int(n);
+        return n;
+    }
     qsizetype lastBlank = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
