@@ -2,8 +2,6 @@
 
 #include <QTextCursor>
 
-#include <algorithm>
-
 void ParagraphBounds::insertText(QTextCursor &cursor, const QString &text, const QTextCharFormat &format)
 {
     if (cursor.position() != m_end) {
