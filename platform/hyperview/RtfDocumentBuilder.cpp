@@ -5,11 +5,9 @@
 #include "RtfFrameObject.h"
 #include "platform/base/Twips.h"
 
-#include <QImage>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextImageFormat>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -52,7 +50,7 @@ void RtfDocumentBuilder::flush()
 {
     if (m_pending.isEmpty())
         return;
-    m_cursor.insertText(m_pending, charFormat(m_pendingProps));
+    m_bounds.insertText(m_cursor, m_pending, charFormat(m_pendingProps));
     m_pending.clear();
 }
 
@@ -92,13 +90,11 @@ void RtfDocumentBuilder::endParagraph(const RtfParaProps &para, bool pageBreakAf
     m_cursor.insertBlock();
 }
 
-void RtfDocumentBuilder::insertImage(const QImage &image, QSize size, const RtfCharProps &props)
+void RtfDocumentBuilder::insertImage(const QString &name, QSize size, const RtfCharProps &props)
 {
     if (props.hidden)
         return;
     flush();
-    const QString name = QStringLiteral("rtfpict:%1").arg(++m_images);
-    m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     QTextImageFormat f;
     f.merge(charFormat(props));
     f.setName(name);

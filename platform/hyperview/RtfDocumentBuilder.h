@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ParagraphBounds.h"
 #include "RtfFormat.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
 
-class QImage;
 class QTextDocument;
 class RtfColorTable;
 class RtfFontTable;
@@ -24,7 +24,8 @@ public:
     void appendText(QStringView text, const RtfCharProps &props);
     void appendChar(QChar c, const RtfCharProps &props) { appendText(QStringView(&c, 1), props); }
     void endParagraph(const RtfParaProps &para, bool pageBreakAfter = false);
-    void insertImage(const QImage &image, QSize size, const RtfCharProps &props);
+    // A picture: the image resource of that name, drawn at that size.
+    void insertImage(const QString &name, QSize size, const RtfCharProps &props);
     void insertFrame(QSize size, const RtfCharProps &props);
 
     // The block that now receives text ends with these properties (at \cell, at the end).
@@ -49,6 +50,7 @@ private:
 
     QString m_pending;
     RtfCharProps m_pendingProps;
+    ParagraphBounds m_bounds;
 
     RtfCharProps m_formatProps;
     QTextCharFormat m_format;
@@ -56,5 +58,4 @@ private:
 
     RtfParaProps m_blockProps;
     bool m_blockKnown = false;
-    int m_images = 0;
 };

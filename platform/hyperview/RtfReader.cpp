@@ -1,5 +1,6 @@
 #include "RtfReader.h"
 
+#include "ParagraphBounds.h"
 #include "RtfCodePages.h"
 #include "RtfColorTable.h"
 #include "RtfDocumentBuilder.h"
@@ -9,6 +10,7 @@
 #include "RtfLists.h"
 #include "RtfNotes.h"
 #include "RtfPicture.h"
+#include "RtfPictureStore.h"
 #include "RtfStyleSheet.h"
 #include "RtfParagraphBorder.h"
 #include "RtfTableBuilder.h"
@@ -147,11 +149,22 @@ struct GroupState {
 
 // What a group past the depth limit restores when it closes: enough that a
 // destination, a hot spot or hidden text opened inside it does not leak out.
+// Runs of groups opened in one state share an entry, so that a file of nothing but opening
+// braces piles up no memory.
 struct ShallowState {
     Dest dest;
     bool hidden, anchor, listText;
     int anchorTag;
+    int groups = 1;
+
+    bool sameState(const ShallowState &o) const
+    {
+        return dest == o.dest && hidden == o.hidden && anchor == o.anchor && listText == o.listText
+            && anchorTag == o.anchorTag;
+    }
 };
+// Past this many entries deeper groups join the last one: what they change may then outlive them.
+constexpr std::size_t kMaxShallowStates = 1 << 16;
 
 struct OpenField {
     int depth = 0;          // group depth of the \field group
@@ -190,7 +203,7 @@ public:
 
 private:
     GroupState &state() { return m_stack.back(); }
-    int depth() const { return int(m_stack.size() + m_overflow.size()) - 1; }
+    int depth() const { return int(m_stack.size()) + m_overflowDepth - 1; }
     int codePage() const
     {
         const int font = m_stack.back().chars.font;
@@ -235,6 +248,7 @@ private:
 
     std::vector<GroupState> m_stack;
     std::vector<ShallowState> m_overflow;   // groups opened past the depth limit
+    int m_overflowDepth = 0;                // how many: the entries' groups
     std::vector<OpenField> m_fields;
     RtfNotes m_notes;
     RtfLists m_lists;
@@ -243,6 +257,7 @@ private:
     std::optional<OpenNote> m_note;
     int m_markStart = -1, m_markEnd = -1;   // the last note mark, until its note ends
     std::unique_ptr<RtfPicture> m_picture;
+    std::shared_ptr<RtfPictureStore> m_pictures = std::make_shared<RtfPictureStore>();
     qint64 m_picturePixels = 0;
 
     int m_documentCodePage = 1252;
@@ -342,13 +357,20 @@ void Reader::finish()
     m_out.applyBlockFormat(state().para);
     m_tables.finish();
     m_out.finish();
+    if (!m_pictures->isEmpty())
+        RtfPictureStore::serve(m_pictures, *m_result.document);
 }
 
 void Reader::pushGroup()
 {
     if (int(m_stack.size()) > m_limits.maxGroupDepth) {
         const GroupState &s = state();
-        m_overflow.push_back({s.dest, s.chars.hidden, s.chars.anchor, s.listText, s.chars.anchorTag});
+        const ShallowState now{s.dest, s.chars.hidden, s.chars.anchor, s.listText, s.chars.anchorTag};
+        if (!m_overflow.empty() && (m_overflow.back().sameState(now) || m_overflow.size() >= kMaxShallowStates))
+            ++m_overflow.back().groups;
+        else
+            m_overflow.push_back(now);
+        ++m_overflowDepth;
         return;
     }
     m_stack.push_back(m_stack.back());
@@ -356,9 +378,11 @@ void Reader::pushGroup()
 
 void Reader::popGroup()
 {
-    if (!m_overflow.empty()) {
+    if (m_overflowDepth > 0) {
         const ShallowState shallow = m_overflow.back();
-        m_overflow.pop_back();
+        if (--m_overflow.back().groups == 0)
+            m_overflow.pop_back();
+        --m_overflowDepth;
         GroupState &s = state();
         if (s.dest == Dest::Picture && shallow.dest != Dest::Picture)
             m_picture.reset();
@@ -854,13 +878,11 @@ void Reader::finishPicture(const GroupState &pictureState)
     beforeContent();
     const QSize size = displaySize(picture->info());
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (m_picturePixels + pixels <= m_limits.maxPicturePixels && !picture->data().isEmpty()) {
-        const QImage image = decodePicture(picture->info(), picture->data());
-        if (!image.isNull()) {
-            m_picturePixels += pixels;
-            m_out.insertImage(image, size, pictureState.chars);
-            return;
-        }
+    if (m_picturePixels + pixels <= m_limits.maxPicturePixels
+        && RtfPictureStore::looksDrawable(picture->info(), picture->data())) {
+        m_picturePixels += pixels;
+        m_out.insertImage(m_pictures->add(picture->info(), picture->data()), size, pictureState.chars);
+        return;
     }
     m_out.insertFrame(size, pictureState.chars);
 }
@@ -968,7 +990,8 @@ void readPlainText(QByteArrayView input, QTextDocument &document)
         text = QString::fromLatin1(input);
     text.replace(u"\r\n"_qs, u"\n"_qs);
     text.replace(u'\r', u'\n');
-    QTextCursor(&document).insertText(text);
+    QTextCursor cursor(&document);
+    ParagraphBounds().insertText(cursor, text, QTextCharFormat());
 }
 
 } // namespace
@@ -984,7 +1007,10 @@ RtfDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
         Reader reader(limits, result);
         reader.read(rtf);
     }
-    // Only now: a document with a layout lays itself out again on every insertion.
+    // Only now: a document with a layout lays itself out again on every insertion. A layout
+    // made for a document without a page size lays out nothing: the document is laid out
+    // once, when it gets the width it is shown at, not first at no width at all.
+    result.document->setPageSize(QSizeF(0, 0));
     RtfFrameObject::registerOn(result.document.get());
     return result;
 }

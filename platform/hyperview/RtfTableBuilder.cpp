@@ -190,6 +190,7 @@ void RtfTableBuilder::openTable()
     f.setCellPadding(m_gap / kTwipsPerPixel);
     f.setBorderCollapse(true);
     m_table = m_out.cursor().insertTable(1, columns, f);
+    m_columns = columns;
     m_grid.clear();
     m_row = m_col = 0;
     m_cursorRow = m_cursorCol = -1;
@@ -237,7 +238,7 @@ void RtfTableBuilder::placeRow()
 
 bool RtfTableBuilder::insertBoundary(int index, int right)
 {
-    const int columns = m_table->columns();
+    const int columns = m_columns;
     const bool splits = index < int(m_grid.size());
     // A column right of every boundary (the first row's, or one that cells without a
     // boundary opened) takes the new boundary as it stands.
@@ -250,6 +251,7 @@ bool RtfTableBuilder::insertBoundary(int index, int right)
     m_grid.insert(m_grid.begin() + index, right);
     if (!splits) {
         m_table->insertColumns(index, 1);
+        ++m_columns;
         m_vMergeStart.insert(m_vMergeStart.begin() + index, -1);
         m_vMergeStart.pop_back();
         return true;
@@ -257,6 +259,7 @@ bool RtfTableBuilder::insertBoundary(int index, int right)
     // The boundary cuts column `index` in two; the earlier rows' cells there keep covering both
     // halves. The table extends a cell that spans past the cut, the others are merged here.
     m_table->insertColumns(index + 1, 1);
+    ++m_columns;
     m_vMergeStart.insert(m_vMergeStart.begin() + index + 1, -1);
     m_vMergeStart.pop_back();
     for (int row = 0; row < m_row; ++row) {
@@ -275,6 +278,9 @@ void RtfTableBuilder::setColumnWidths()
         widths.append(QTextLength(QTextLength::FixedLength, std::clamp((right - left) / kTwipsPerPixel, 8.0, 2000.0)));
         left = right;
     }
+    // Columns that cells without a boundary opened take their width from the text. The toolkit
+    // needs one constraint per column: it writes past a shorter list when columns are added.
+    widths.resize(m_columns);
     QTextTableFormat f = m_table->format();
     f.setColumnWidthConstraints(widths);
     m_table->setFormat(f);
@@ -292,15 +298,21 @@ int RtfTableBuilder::columnOf(int cell) const
 void RtfTableBuilder::moveToCell()
 {
     int column = columnOf(m_col);
-    if (column >= m_table->columns()) {
-        if (column < kMaxColumns)
-            m_table->appendColumns(column - m_table->columns() + 1);
-        else
-            column = m_table->columns() - 1;
+    if (column >= m_columns) {
+        if (column < kMaxColumns) {
+            m_table->appendColumns(column - m_columns + 1);
+            m_columns = column + 1;
+        } else {
+            column = m_columns - 1;
+        }
     }
     QTextCursor &c = m_out.cursor();
     const bool sameCell = m_cursorRow == m_row && m_cursorCol == m_col;
-    c = m_table->cellAt(m_row, column).lastCursorPosition();
+    // Not cellAt: after any writing into a cell the table rebuilds its whole cell grid there.
+    // The row is the table's last, and its cells are written from left to right (nothing is
+    // merged in it before it ends): the cells right of this one are still empty, a character
+    // each, before the table's end.
+    c.setPosition(m_table->lastPosition() - (m_columns - 1 - column));
     // Cells over the column limit share the last cell, each in a paragraph of its own.
     if (sameCell || c.block().length() > 1)
         c.insertBlock();
@@ -344,12 +356,23 @@ void RtfTableBuilder::formatRow()
         k = last;
     }
 
+    // The cells and their formats first: setting a cell's format makes the table rebuild its
+    // cell grid on the next look-up.
+    std::vector<std::pair<QTextTableCell, QTextTableCellFormat>> row;
+    row.reserve(std::size_t(cells));
+    for (int k = 0; k < cells; ++k) {
+        const QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
+        if (cell.column() == m_placements[k].start)
+            row.emplace_back(cell, cell.format().toTableCellFormat());
+        else
+            row.emplace_back();   // merged into the cell before it
+    }
     for (int k = 0; k < cells; ++k) {
         const CellDef &d = m_rowDef[k];
-        QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
-        if (cell.column() != m_placements[k].start)
-            continue;   // merged into the cell before it
-        QTextTableCellFormat f = cell.format().toTableCellFormat();
+        auto &[cell, f] = row[std::size_t(k)];
+        if (!cell.isValid())
+            continue;
+        const QTextTableCellFormat before = f;
         const double widths[4] = {d.border[0] / kTwipsPerPixel, d.border[1] / kTwipsPerPixel,
                                   d.border[2] / kTwipsPerPixel, d.border[3] / kTwipsPerPixel};
         auto brush = [&](int side) {
@@ -371,7 +394,8 @@ void RtfTableBuilder::formatRow()
             f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         else if (d.vAlign == 2)
             f.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        cell.setFormat(f);
+        if (f != before)
+            cell.setFormat(f);
     }
 
     for (int k = 0; k < cells; ++k) {

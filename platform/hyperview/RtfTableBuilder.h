@@ -80,6 +80,7 @@ private:
     int m_gap = 108;
 
     QTextTable *m_table = nullptr;
+    int m_columns = 0;          // the table's, counted here: asking the table rebuilds its cell grid
     std::vector<int> m_grid;    // right boundary of each grid column, twips, ascending
     std::vector<Placement> m_placements;   // of the current row's defined cells
     int m_row = 0, m_col = 0;   // m_col counts the row's cells, not grid columns

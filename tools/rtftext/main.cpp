@@ -44,8 +44,10 @@ int main(int argc, char **argv)
     // Pictures and frames are object characters in the document; plain text has none.
     QByteArray out = doc.document->toPlainText().remove(QChar::ObjectReplacementCharacter).toUtf8();
     out += "\n\f\n";
+    // From the document's text: a cursor placed at each hot spot would lay the document out up to it.
+    const QString raw = doc.document->toRawText();
     for (const RtfHotSpot &spot : doc.hotSpots)
-        out += QByteArray::number(spot.tag) + '\t' + doc.hotSpotText(spot).toUtf8() + '\n';
+        out += QByteArray::number(spot.tag) + '\t' + raw.mid(spot.start, spot.end - spot.start).toUtf8() + '\n';
     std::fwrite(out.constData(), 1, out.size(), stdout);
 
     if (timing) {

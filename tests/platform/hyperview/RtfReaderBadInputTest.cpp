@@ -1,5 +1,7 @@
 #include "platform/hyperview/RtfReader.h"
 
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -7,9 +9,25 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The toolkit writes past a table's column constraints when they are fewer than its columns.
+void expectConstraintsMatchColumns(const QTextFrame *frame)
+{
+    for (const QTextFrame *child : frame->childFrames()) {
+        if (const auto *table = qobject_cast<const QTextTable *>(child)) {
+            const auto constraints = table->format().columnWidthConstraints();
+            if (!constraints.isEmpty()) {
+                EXPECT_EQ(constraints.size(), table->columns());
+            }
+        }
+        expectConstraintsMatchColumns(child);
+    }
+}
+
 QString textOf(const QByteArray &rtf, const RtfLimits &limits = {})
 {
-    return RtfReader::read(rtf, limits).document->toPlainText();
+    const RtfDocument doc = RtfReader::read(rtf, limits);
+    expectConstraintsMatchColumns(doc.document->rootFrame());
+    return doc.document->toPlainText();
 }
 } // namespace
 
@@ -37,6 +55,9 @@ TEST(RtfReaderBadInput, ShowsWhatCouldBeRead)
         {"negative bin", "{\\rtf1 a\\bin-5 b}", "ab"},
         {"overlong control word", "{\\rtf1 \\" + QByteArray(5000, 'a') + " x}", "x"},
         {"stray cell and row", "{\\rtf1 \\row a\\cell b}", "a\n\nb"},
+        {"row without boundaries, then fewer boundaries than cells",
+         "{\\rtf1 \\intbl a\\cell b\\cell c\\cell\\row\\cellx1000\\intbl a\\cell b\\cell c\\cell d\\cell e\\cell\\row}",
+         "\na\nb\nc\n\n\na\nb\nc\nd\ne\n"},
         {"nul bytes", QByteArray("{\\rtf1 a\0b}", 11), "a b"},
     };
     for (const auto &c : cases) {
@@ -114,4 +135,47 @@ TEST(RtfReaderBadInput, TableGridIsCappedWhenRowsDisagree)
     EXPECT_EQ(table->rows(), 4);
     EXPECT_EQ(table->columns(), 64);
     EXPECT_EQ(doc.document->toPlainText().count(u'c'), 200);
+}
+
+// Text without a blank lays out in time that grows with the square of its length: long lines
+// are cut into bounded paragraphs, and every character still shows.
+TEST(RtfReaderBadInput, LongLinesBecomeBoundedParagraphs)
+{
+    const QByteArray unbroken(300000, 'a');
+    const QByteArray words = QByteArray("word ").repeated(20000);
+    const struct {
+        const char *name;
+        QByteArray input;
+        QByteArray shown;
+    } cases[] = {
+        {"plain text without a blank", unbroken, unbroken},
+        {"plain text of opening braces", QByteArray(300000, '{'), QByteArray(300000, '{')},
+        {"plain text of words", words, words},
+        {"rtf without a blank", "{\\rtf1 " + unbroken + "}", unbroken},
+        {"rtf run in many formats", "{\\rtf1 " + QByteArray("{\\b a}{\\i b}").repeated(5000) + "}",
+         QByteArray("ab").repeated(5000)},
+        {"rtf of words", "{\\rtf1 " + words + "}", words},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RtfDocument doc = RtfReader::read(c.input);
+        const QString text = doc.document->toPlainText();
+        EXPECT_EQ(QString(text).remove(u'\n'), QString::fromLatin1(c.shown));
+        int longestRun = 0, run = 0;
+        for (QChar ch : text)
+            longestRun = std::max(longestRun, run = ch.isSpace() ? 0 : run + 1);
+        EXPECT_LE(longestRun, 2000);
+        for (QTextBlock b = doc.document->begin(); b.isValid(); b = b.next())
+            EXPECT_LE(b.length(), 32001);
+        // Words are not cut.
+        if (c.shown.contains(' ')) {
+            EXPECT_EQ(text.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts).count(u"word"_qs), 20000);
+        }
+    }
+}
+
+TEST(RtfReaderBadInput, EndlessOpeningBracesLoadNothing)
+{
+    const RtfDocument doc = RtfReader::read("{\\rtf1 x" + QByteArray(5'000'000, '{') + "\\v y{\\v0 z");
+    EXPECT_EQ(doc.document->toPlainText(), "xz");
 }

@@ -395,6 +395,40 @@ TEST(RtfReaderPictures, DrawnPicturesAndFramesOfTheDeclaredSize)
     EXPECT_EQ(doc.document->characterCount(), 4);
 }
 
+// Pictures are decoded when drawn, and a decoded picture that left the bounded cache is decoded
+// again; a copy of the document (a print lays one out) draws them too.
+TEST(RtfReaderPictures, DecodedWhenDrawnAlsoInACopy)
+{
+    QByteArray rtf = "{\\rtf1";
+    const int pictures = 40;   // 1 MB each when drawn: more than the cache keeps
+    for (int i = 0; i < pictures; ++i) {
+        QImage image(4, 2, QImage::Format_RGB32);
+        image.fill(QColor(i, 0, 0));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal7500\\pichgoal7500 " + png.toHex() + "}";
+    }
+    rtf += "}";
+    const RtfDocument doc = RtfReader::read(rtf);
+    std::unique_ptr<QTextDocument> copy(doc.document->clone());
+    std::vector<QString> names;
+    for (QTextBlock b = doc.document->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                names.push_back(it.fragment().charFormat().toImageFormat().name());
+    ASSERT_EQ(int(names.size()), pictures);
+    for (QTextDocument *d : {doc.document.get(), copy.get(), doc.document.get()}) {
+        for (int i = 0; i < pictures; ++i) {
+            SCOPED_TRACE(i);
+            const QImage shown = d->resource(QTextDocument::ImageResource, QUrl(names[i])).value<QImage>();
+            ASSERT_EQ(shown.size(), QSize(500, 500));
+            EXPECT_EQ(shown.pixelColor(250, 250), QColor(i, 0, 0));
+        }
+    }
+}
+
 namespace {
 // List 1 numbers "1." then "a)" then "1.1.", list 2 is a bullet list followed by a space,
 // list 3 has no number and nothing after it; \ls4 is list 1 starting at 5.
