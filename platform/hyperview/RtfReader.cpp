@@ -1,12 +1,13 @@
 #include "RtfReader.h"
+#include "ReadRtf.h"
 
 #include "ParagraphBounds.h"
+#include "PictureFrameObject.h"
 #include "RtfCodePages.h"
 #include "RtfColorTable.h"
 #include "RtfDocumentBuilder.h"
 #include "RtfField.h"
 #include "RtfFontTable.h"
-#include "RtfFrameObject.h"
 #include "RtfLists.h"
 #include "RtfNotes.h"
 #include "RtfPicture.h"
@@ -188,7 +189,7 @@ constexpr int kMaxFieldNesting = 64;
 class Reader
 {
 public:
-    Reader(const RtfLimits &limits, RtfDocument &result)
+    Reader(const RtfLimits &limits, ReadDocument &result)
         : m_limits(limits), m_result(result), m_out(*result.document, m_fonts, m_colors),
           m_tables(m_out, m_colors),
           m_lists([this](int font, QByteArrayView bytes, QString &out) {
@@ -238,7 +239,7 @@ private:
     void finishNote();
 
     const RtfLimits &m_limits;
-    RtfDocument &m_result;
+    ReadDocument &m_result;
     RtfCodePages m_codePages;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
@@ -996,9 +997,9 @@ void readPlainText(QByteArrayView input, QTextDocument &document)
 
 } // namespace
 
-RtfDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
+ReadDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
 {
-    RtfDocument result;
+    ReadDocument result;
     result.document = std::make_unique<QTextDocument>();
     result.document->setUndoRedoEnabled(false);
     if (!looksLikeRtf(rtf)) {
@@ -1011,23 +1012,11 @@ RtfDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
     // made for a document without a page size lays out nothing: the document is laid out
     // once, when it gets the width it is shown at, not first at no width at all.
     result.document->setPageSize(QSizeF(0, 0));
-    RtfFrameObject::registerOn(result.document.get());
+    PictureFrameObject::registerOn(result.document.get());
     return result;
 }
 
-std::vector<int> RtfDocument::hotSpotTags() const
+ReadDocument readRtf(QByteArrayView rtf)
 {
-    std::vector<int> tags;
-    tags.reserve(hotSpots.size());
-    for (const RtfHotSpot &s : hotSpots)
-        tags.push_back(s.tag);
-    return tags;
-}
-
-QString RtfDocument::hotSpotText(const RtfHotSpot &spot) const
-{
-    QTextCursor c(document.get());
-    c.setPosition(spot.start);
-    c.setPosition(spot.end, QTextCursor::KeepAnchor);
-    return c.selectedText();
+    return RtfReader::read(rtf);
 }
