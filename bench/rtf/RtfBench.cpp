@@ -82,7 +82,7 @@ QByteArray readFile(const QString &path)
 void parse(benchmark::State &state, const QByteArray &rtf)
 {
     for (auto _ : state) {
-        RtfDocument doc = RtfReader::read(rtf);
+        ReadDocument doc = RtfReader::read(rtf);
         benchmark::DoNotOptimize(doc.document.get());
     }
     state.SetBytesProcessed(state.iterations() * rtf.size());

@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const RtfDocument doc = RtfReader::read(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const ReadDocument doc = RtfReader::read(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     doc.document->setTextWidth(400);
     (void)doc.document->documentLayout()->documentSize();
-    for (const RtfHotSpot &spot : doc.hotSpots)
+    for (const HotSpotRange &spot : doc.hotSpots)
         (void)doc.hotSpotText(spot);
     return 0;
 }

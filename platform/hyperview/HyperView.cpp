@@ -1,5 +1,7 @@
 #include "HyperView.h"
 
+#include "ReadRtf.h"
+
 #include "platform/base/RuntimeError.h"
 #include "platform/base/Twips.h"
 
@@ -58,7 +60,7 @@ HyperView::HyperView(QWidget *parent) : QTextBrowser(parent)
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
     viewport()->setMouseTracking(true);
-    install(RtfDocument{std::make_unique<QTextDocument>(), {}});
+    install(ReadDocument{std::make_unique<QTextDocument>(), {}});
 }
 
 HyperView::~HyperView()
@@ -67,7 +69,7 @@ HyperView::~HyperView()
     setDocument(nullptr);
 }
 
-void HyperView::install(RtfDocument doc)
+void HyperView::install(ReadDocument doc)
 {
     std::unique_ptr<QTextDocument> previous = std::move(m_document);
     m_document = std::move(doc.document);
@@ -79,7 +81,7 @@ void HyperView::install(RtfDocument doc)
 
 int HyperView::ClearAll()
 {
-    install(RtfDocument{std::make_unique<QTextDocument>(), {}});
+    install(ReadDocument{std::make_unique<QTextDocument>(), {}});
     return 0;
 }
 
@@ -100,7 +102,7 @@ void HyperView::setFileLoad(int mode)
 
 void HyperView::loadRtf(QByteArrayView rtf)
 {
-    install(RtfReader::read(rtf));
+    install(readRtf(rtf));
     m_fileLoad = 0;
 }
 
@@ -205,12 +207,12 @@ long HyperView::focusHotSpot(bool forward)
         return 0;
     const QTextCursor current = textCursor();
     const int from = forward ? current.selectionEnd() : current.selectionStart();
-    const RtfHotSpot *next = nullptr;
+    const HotSpotRange *next = nullptr;
     if (forward) {
-        auto it = std::find_if(m_hotSpots.begin(), m_hotSpots.end(), [&](const RtfHotSpot &s) { return s.start >= from; });
+        auto it = std::find_if(m_hotSpots.begin(), m_hotSpots.end(), [&](const HotSpotRange &s) { return s.start >= from; });
         next = it != m_hotSpots.end() ? &*it : &m_hotSpots.front();
     } else {
-        auto it = std::find_if(m_hotSpots.rbegin(), m_hotSpots.rend(), [&](const RtfHotSpot &s) { return s.end <= from; });
+        auto it = std::find_if(m_hotSpots.rbegin(), m_hotSpots.rend(), [&](const HotSpotRange &s) { return s.end <= from; });
         next = it != m_hotSpots.rend() ? &*it : &m_hotSpots.back();
     }
     QTextCursor c(document());
@@ -246,7 +248,7 @@ void HyperView::keyPressEvent(QKeyEvent *e)
         emit KeyPress(e->text().at(0).unicode());
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         const QTextCursor c = textCursor();
-        for (const RtfHotSpot &s : m_hotSpots)
+        for (const HotSpotRange &s : m_hotSpots)
             if (c.hasSelection() && s.start == c.selectionStart() && s.end == c.selectionEnd())
                 return raiseClick(s.tag);
         return;

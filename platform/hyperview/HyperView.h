@@ -1,7 +1,8 @@
 #pragma once
 
-#include "RtfReader.h"
+#include "ReadDocument.h"
 
+#include <QByteArrayView>
 #include <QColor>
 #include <QMap>
 #include <QTextBrowser>
@@ -11,7 +12,8 @@
 
 // The hypertext view: one RTF document shown read-only, with numbered hot spots.
 // Members and events carry the names the windows use; lengths are twips
-// (15 to a pixel). It knows QTextDocument, not RTF: RtfReader builds the document.
+// (15 to a pixel). It knows QTextDocument and hot-spot ranges, not RTF: the reader hands it a
+// ReadDocument.
 class HyperView : public QTextBrowser
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ public:
 
     // Loads a document from memory, as FileLoad does from the file.
     void loadRtf(QByteArrayView rtf);
+    // Shows a read document in place of the current one, with its hot spots.
+    void install(ReadDocument doc);
 
     // False clears the selection.
     bool Select() const { return textCursor().hasSelection(); }
@@ -92,7 +96,7 @@ public:
     void setHeight(int twips);
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
-    const std::vector<RtfHotSpot> &hotSpots() const { return m_hotSpots; }
+    const std::vector<HotSpotRange> &hotSpots() const { return m_hotSpots; }
     // Selects the next (or previous) hot spot after the cursor, wrapping; its tag, or 0 when there is none.
     long focusHotSpot(bool forward);
     // The tag of the hot spot at a point of the viewport, if there is one there.
@@ -111,12 +115,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
-    void install(RtfDocument doc);
     void updateHotSpotCursor(const QPoint &viewportPos);
     void raiseClick(long tag);
 
     std::unique_ptr<QTextDocument> m_document;
-    std::vector<RtfHotSpot> m_hotSpots;
+    std::vector<HotSpotRange> m_hotSpots;
     QString m_fileName;
     int m_dataType = 3;
     int m_fileLoad = 0;

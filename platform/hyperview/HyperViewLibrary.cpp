@@ -1,7 +1,7 @@
 #include "HyperViewLibrary.h"
 
 #include "HyperView.h"
-#include "RtfFrameObject.h"
+#include "PictureFrameObject.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEngine>
@@ -96,7 +96,7 @@ int HV_PRINT(HyperView &view, long &y, long top, long bottom, long left, long ri
     // A copy laid out for the printer: the view's own layout stays as it is on screen.
     std::unique_ptr<QTextDocument> doc(view.document()->clone());
     doc->documentLayout()->setPaintDevice(device);
-    RtfFrameObject::registerOn(doc.get());
+    PictureFrameObject::registerOn(doc.get());
     doc->setDocumentMargin(0);
     doc->setPageSize(QSizeF(width, pageHeight));
     // What is wider than the text area (a page-wide table, a large picture) would be cut off

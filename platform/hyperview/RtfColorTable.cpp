@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+const RtfWordTable<RtfColorTable::Word> &RtfColorTable::words()
+{
+    static const RtfWordTable<Word> words = {{"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue}};
+    return words;
+}
+
 void RtfColorTable::controlWord(QByteArrayView word, bool hasParam, int param)
 {
-    if (!hasParam)
+    const Word *w = words().find(word);
+    if (!w || !hasParam)
         return;
     const int value = std::clamp(param, 0, 255);
-    if (word == "red")
-        m_red = value, m_set = true;
-    else if (word == "green")
-        m_green = value, m_set = true;
-    else if (word == "blue")
-        m_blue = value, m_set = true;
+    (*w == Word::Red ? m_red : *w == Word::Green ? m_green : m_blue) = value;
+    m_set = true;
 }
 
 void RtfColorTable::text(QByteArrayView bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RtfWordTable.h"
+
 #include <QByteArrayView>
 #include <QColor>
 
@@ -10,6 +12,9 @@ class RtfColorTable
 {
 public:
     static constexpr int kMaxColors = 4096;
+
+    enum class Word : unsigned char { Red, Green, Blue };
+    static const RtfWordTable<Word> &words();
 
     void controlWord(QByteArrayView word, bool hasParam, int param);
     void text(QByteArrayView bytes);

@@ -2,7 +2,7 @@
 
 #include "RtfColorTable.h"
 #include "RtfFontTable.h"
-#include "RtfFrameObject.h"
+#include "PictureFrameObject.h"
 #include "platform/base/Twips.h"
 
 #include <QTextBlockFormat>
@@ -109,8 +109,8 @@ void RtfDocumentBuilder::insertFrame(QSize size, const RtfCharProps &props)
         return;
     flush();
     QTextCharFormat f = charFormat(props);
-    f.setObjectType(RtfFrameObject::kType);
-    f.setProperty(RtfFrameObject::kSizeProperty, QSizeF(size));
+    f.setObjectType(PictureFrameObject::kType);
+    f.setProperty(PictureFrameObject::kSizeProperty, QSizeF(size));
     m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
 }
 

@@ -2,9 +2,24 @@
 
 #include "RtfCodePages.h"
 
+const RtfWordTable<RtfFontTable::Word> &RtfFontTable::words()
+{
+    using W = Word;
+    static const RtfWordTable<Word> words = {
+        {"f", W::Font}, {"froman", W::Roman}, {"fswiss", W::Swiss}, {"fmodern", W::Modern},
+        {"fscript", W::Script}, {"fdecor", W::Decorative}, {"fcharset", W::Charset}, {"cpg", W::CodePage},
+    };
+    return words;
+}
+
 void RtfFontTable::controlWord(QByteArrayView word, bool hasParam, int param)
 {
-    if (word == "f" && hasParam) {
+    const Word *w = words().find(word);
+    if (!w)
+        return;
+    if (*w == Word::Font) {
+        if (!hasParam)
+            return;
         finishName();
         m_current = param;
         m_fonts[m_current];
@@ -14,21 +29,22 @@ void RtfFontTable::controlWord(QByteArrayView word, bool hasParam, int param)
     if (found == m_fonts.end())
         return;
     Font &f = found->second;
-    if (word == "froman")
-        f.hint = QFont::Serif;
-    else if (word == "fswiss")
-        f.hint = QFont::SansSerif;
-    else if (word == "fmodern")
-        f.hint = QFont::TypeWriter;
-    else if (word == "fscript")
-        f.hint = QFont::Cursive;
-    else if (word == "fdecor")
-        f.hint = QFont::Decorative;
-    else if (word == "fcharset" && hasParam) {
-        if (f.codePage == 0)
+    switch (*w) {
+    case Word::Font: break;
+    case Word::Roman: f.hint = QFont::Serif; break;
+    case Word::Swiss: f.hint = QFont::SansSerif; break;
+    case Word::Modern: f.hint = QFont::TypeWriter; break;
+    case Word::Script: f.hint = QFont::Cursive; break;
+    case Word::Decorative: f.hint = QFont::Decorative; break;
+    case Word::Charset:
+        if (hasParam && f.codePage == 0)
             f.codePage = RtfCodePages::codePageOfCharset(param);
-    } else if (word == "cpg" && hasParam && param > 0)
-        f.codePage = param;
+        break;
+    case Word::CodePage:
+        if (hasParam && param > 0)
+            f.codePage = param;
+        break;
+    }
 }
 
 void RtfFontTable::text(QByteArrayView bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RtfWordTable.h"
+
 #include <QByteArrayView>
 #include <QFont>
 #include <QString>
@@ -17,6 +19,9 @@ public:
         QFont::StyleHint hint = QFont::AnyStyle;
         int codePage = 0;   // 0: the document's code page
     };
+
+    enum class Word : unsigned char { Font, Roman, Swiss, Modern, Script, Decorative, Charset, CodePage };
+    static const RtfWordTable<Word> &words();
 
     // Destination input, in file order.
     void controlWord(QByteArrayView word, bool hasParam, int param);

@@ -61,22 +61,40 @@ RtfLists::Level *RtfLists::currentLevel()
     return &m_lists.back().levels.back();
 }
 
+const RtfWordTable<RtfLists::TableWord> &RtfLists::tableWords()
+{
+    using W = TableWord;
+    static const RtfWordTable<TableWord> words = {
+        {"list", W::List}, {"listoverride", W::Override}, {"listlevel", W::Level}, {"listid", W::ListId},
+        {"ls", W::Instance}, {"lfolevel", W::OverrideLevel}, {"listoverridestartat", W::OverrideStart},
+        {"listsimple", W::Simple}, {"listname", W::Name}, {"leveltext", W::LevelText},
+        {"levelnumbers", W::LevelNumbers}, {"levelnfc", W::Format}, {"levelnfcn", W::Format},
+        {"levelstartat", W::StartAt}, {"levelfollow", W::Follow}, {"levellegal", W::Legal},
+        {"levelnorestart", W::NoRestart}, {"f", W::Font},
+    };
+    return words;
+}
+
 void RtfLists::tableWord(QByteArrayView word, bool hasParam, int param)
 {
+    const TableWord *w = tableWords().find(word);
+    if (!w)
+        return;
     const bool on = !hasParam || param != 0;
-    if (word == "list") {
+    Instance *instance = m_inOverride && !m_instances.empty() ? &m_instances.back() : nullptr;
+    List *list = !m_inOverride && !m_lists.empty() ? &m_lists.back() : nullptr;
+    switch (*w) {
+    case TableWord::List:
         m_inOverride = false;
         if (int(m_lists.size()) < kMaxLists)
             m_lists.emplace_back();
         return;
-    }
-    if (word == "listoverride") {
+    case TableWord::Override:
         m_inOverride = true;
         if (int(m_instances.size()) < kMaxLists)
             m_instances.emplace_back();
         return;
-    }
-    if (word == "listlevel") {
+    case TableWord::Level:
         m_field = Field::None;
         if (m_inOverride) {
             if (!m_instances.empty() && !m_instances.back().overrides.empty()) {
@@ -88,64 +106,57 @@ void RtfLists::tableWord(QByteArrayView word, bool hasParam, int param)
             m_lists.back().levels.emplace_back();
         }
         return;
-    }
-    if (m_inOverride && !m_instances.empty()) {
-        Instance &instance = m_instances.back();
-        if (word == "listid") {
-            instance.listId = param;
-            return;
-        }
-        if (word == "ls") {
-            instance.number = param;
-            m_instanceIndex.try_emplace(param, m_instances.size() - 1);
-            return;
-        }
-        if (word == "lfolevel") {
-            if (instance.overrides.size() < kLevels)
-                instance.overrides.emplace_back();
-            return;
-        }
-        if (word == "listoverridestartat") {
-            if (!instance.overrides.empty())
-                instance.overrides.back().start = true;
-            return;
-        }
-    } else if (!m_inOverride && !m_lists.empty()) {
-        if (word == "listid") {
-            m_lists.back().id = param;
+    case TableWord::ListId:
+        if (instance) {
+            instance->listId = param;
+        } else if (list) {
+            list->id = param;
             m_listIndex.try_emplace(param, m_lists.size() - 1);
-            return;
         }
-        if (word == "listsimple") {
-            m_lists.back().simple = on;
-            return;
+        return;
+    case TableWord::Instance:
+        if (instance) {
+            instance->number = param;
+            m_instanceIndex.try_emplace(param, m_instances.size() - 1);
         }
-    }
-    if (word == "listname") {
+        return;
+    case TableWord::OverrideLevel:
+        if (instance && instance->overrides.size() < kLevels)
+            instance->overrides.emplace_back();
+        return;
+    case TableWord::OverrideStart:
+        if (instance && !instance->overrides.empty())
+            instance->overrides.back().start = true;
+        return;
+    case TableWord::Simple:
+        if (list)
+            list->simple = on;
+        return;
+    case TableWord::Name:
         m_field = Field::None;
         return;
+    default:
+        break;
     }
     Level *level = currentLevel();
     if (!level)
         return;
-    if (word == "leveltext") {
+    switch (*w) {
+    case TableWord::LevelText:
         m_field = Field::LevelText;
         level->text.clear();
-    } else if (word == "levelnumbers") {
+        break;
+    case TableWord::LevelNumbers:
         m_field = Field::LevelNumbers;
         level->numbers.clear();
-    } else if (word == "levelnfc" || word == "levelnfcn") {
-        level->format = param;
-    } else if (word == "levelstartat") {
-        level->startAt = param;
-    } else if (word == "levelfollow") {
-        level->follow = param;
-    } else if (word == "levellegal") {
-        level->legal = on;
-    } else if (word == "levelnorestart") {
-        level->noRestart = on;
-    } else if (word == "f") {
-        level->font = param;
+        break;
+    case TableWord::Format: level->format = param; break;
+    case TableWord::StartAt: level->startAt = param; break;
+    case TableWord::Follow: level->follow = param; break;
+    case TableWord::Legal: level->legal = on; break;
+    case TableWord::NoRestart: level->noRestart = on; break;
+    case TableWord::Font: level->font = param; break;
+    default: break;
     }
 }
 
@@ -179,23 +190,46 @@ void RtfLists::tableChar(char16_t c)
         level->text.push_back({c, false});
 }
 
+const RtfWordTable<RtfLists::LegacyWord> &RtfLists::legacyWords()
+{
+    using W = LegacyWord;
+    static const RtfWordTable<LegacyWord> words = {
+        {"pnlvlblt", W::Bullet}, {"pnlvlbody", W::Body}, {"pnlvlcont", W::NoNumber}, {"pnlvl", W::Level},
+        {"pndec", W::Decimal}, {"pnucrm", W::UpperRoman}, {"pnlcrm", W::LowerRoman}, {"pnucltr", W::UpperLetter},
+        {"pnlcltr", W::LowerLetter}, {"pnord", W::Ordinal}, {"pnstart", W::StartAt}, {"pnf", W::Font},
+        {"pntxtb", W::TextBefore}, {"pntxta", W::TextAfter},
+    };
+    return words;
+}
+
 void RtfLists::legacyWord(QByteArrayView word, bool hasParam, int param)
 {
+    const LegacyWord *w = legacyWords().find(word);
+    if (!w)
+        return;
     Legacy &n = m_reading;
-    if (word == "pnlvlblt") n.bullet = true;
-    else if (word == "pnlvlbody") n.level = 0;
-    else if (word == "pnlvlcont") n.noNumber = true;
-    else if (word == "pnlvl") n.level = std::clamp(param - 1, 0, kLevels - 1);
-    else if (word == "pndec") n.format = 0;
-    else if (word == "pnucrm") n.format = 1;
-    else if (word == "pnlcrm") n.format = 2;
-    else if (word == "pnucltr") n.format = 3;
-    else if (word == "pnlcltr") n.format = 4;
-    else if (word == "pnord") n.format = 5;
-    else if (word == "pnstart") n.startAt = hasParam ? param : 1;
-    else if (word == "pnf") n.font = param;
-    else if (word == "pntxtb") { m_field = Field::Before; n.before.clear(); }
-    else if (word == "pntxta") { m_field = Field::After; n.after.clear(); }
+    switch (*w) {
+    case LegacyWord::Bullet: n.bullet = true; break;
+    case LegacyWord::Body: n.level = 0; break;
+    case LegacyWord::NoNumber: n.noNumber = true; break;
+    case LegacyWord::Level: n.level = std::clamp(param - 1, 0, kLevels - 1); break;
+    case LegacyWord::Decimal: n.format = 0; break;
+    case LegacyWord::UpperRoman: n.format = 1; break;
+    case LegacyWord::LowerRoman: n.format = 2; break;
+    case LegacyWord::UpperLetter: n.format = 3; break;
+    case LegacyWord::LowerLetter: n.format = 4; break;
+    case LegacyWord::Ordinal: n.format = 5; break;
+    case LegacyWord::StartAt: n.startAt = hasParam ? param : 1; break;
+    case LegacyWord::Font: n.font = param; break;
+    case LegacyWord::TextBefore:
+        m_field = Field::Before;
+        n.before.clear();
+        break;
+    case LegacyWord::TextAfter:
+        m_field = Field::After;
+        n.after.clear();
+        break;
+    }
 }
 
 void RtfLists::legacyText(QByteArrayView bytes)

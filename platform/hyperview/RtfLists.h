@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RtfWordTable.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -23,6 +25,18 @@ public:
     // Turns the raw bytes of a label into text in the code page of a font (-1: the document's).
     using Decoder = std::function<void(int font, QByteArrayView bytes, QString &out)>;
     explicit RtfLists(Decoder decoder) : m_decode(std::move(decoder)) {}
+
+    // The words of \listtable and \listoverridetable, and of {\*\pn ...}.
+    enum class TableWord : unsigned char {
+        List, Override, Level, ListId, Instance, OverrideLevel, OverrideStart, Simple, Name,
+        LevelText, LevelNumbers, Format, StartAt, Follow, Legal, NoRestart, Font,
+    };
+    enum class LegacyWord : unsigned char {
+        Bullet, Body, NoNumber, Level, Decimal, UpperRoman, LowerRoman, UpperLetter, LowerLetter, Ordinal,
+        StartAt, Font, TextBefore, TextAfter,
+    };
+    static const RtfWordTable<TableWord> &tableWords();
+    static const RtfWordTable<LegacyWord> &legacyWords();
 
     // \listtable and \listoverridetable, in file order (\uN as tableChar).
     void tableWord(QByteArrayView word, bool hasParam, int param);

@@ -1,17 +1,8 @@
 #include "RtfNotes.h"
 
-namespace {
-bool styleOf(QByteArrayView suffix, RtfNotes::Style &style)
-{
-    if (suffix == "ar") style = RtfNotes::Arabic;
-    else if (suffix == "alc") style = RtfNotes::LowerAlpha;
-    else if (suffix == "auc") style = RtfNotes::UpperAlpha;
-    else if (suffix == "rlc") style = RtfNotes::LowerRoman;
-    else if (suffix == "ruc") style = RtfNotes::UpperRoman;
-    else return false;
-    return true;
-}
+#include <algorithm>
 
+namespace {
 QString roman(int n)
 {
     static const struct { int value; const char *digits; } table[] = {
@@ -32,13 +23,47 @@ QString letters(int n)
 }
 } // namespace
 
-bool RtfNotes::controlWord(QByteArrayView word)
+const RtfWordTable<RtfNotes::Word> &RtfNotes::words()
 {
-    if (word.startsWith("aftnn"))
-        return styleOf(word.sliced(5), m_endnoteStyle);
-    if (word.startsWith("ftnn"))
-        return styleOf(word.sliced(4), m_footnoteStyle);
-    return false;
+    using W = Word;
+    static const RtfWordTable<Word> words = {
+        {"ftnnar", W::FootnoteArabic}, {"ftnnalc", W::FootnoteLowerAlpha}, {"ftnnauc", W::FootnoteUpperAlpha},
+        {"ftnnrlc", W::FootnoteLowerRoman}, {"ftnnruc", W::FootnoteUpperRoman},
+        {"aftnnar", W::EndnoteArabic}, {"aftnnalc", W::EndnoteLowerAlpha}, {"aftnnauc", W::EndnoteUpperAlpha},
+        {"aftnnrlc", W::EndnoteLowerRoman}, {"aftnnruc", W::EndnoteUpperRoman},
+    };
+    return words;
+}
+
+void RtfNotes::controlWord(Word word)
+{
+    constexpr int kStyles = int(Word::EndnoteArabic);
+    const int code = int(word);
+    (code < kStyles ? m_footnoteStyle : m_endnoteStyle) = Style(code % kStyles);
+}
+
+bool RtfNotes::startNote(int depth)
+{
+    if (m_note)
+        return false;
+    m_note = OpenNote{depth, {}, false};
+    return true;
+}
+
+void RtfNotes::text(QStringView text)
+{
+    if (m_note && m_note->text.size() < kMaxNoteLength)
+        m_note->text.append(text.first(std::min<qsizetype>(text.size(), kMaxNoteLength - m_note->text.size())));
+}
+
+RtfNotes::Note RtfNotes::finishNote()
+{
+    OpenNote note = std::move(*m_note);
+    m_note.reset();
+    const bool endnote = note.endnote;
+    QString mark = endnote ? format(m_endnotes + 1, m_endnoteStyle) : nextFootnoteMark();
+    ++(endnote ? m_endnotes : m_footnotes);
+    return {std::move(mark), std::move(note.text), endnote};
 }
 
 QString RtfNotes::format(int number, Style style)

@@ -1,13 +1,23 @@
 #pragma once
 
 #include "RtfFormat.h"
+#include "RtfWordTable.h"
 
 #include <QByteArrayView>
 
-// The side a border word names: prefix then t, l, b or r (0 to 3, top, left, bottom,
-// right); -1 for any other word. Cells ("clbrdr"), rows and paragraphs ("brdr") share it.
-int borderSide(QByteArrayView word, QByteArrayView prefix);
+#include <optional>
+
+// The border words that paragraphs and table cells share. The first five name a side, in the
+// order of RtfParaProps::borders (Box: all four); the others describe the side named last.
+enum class RtfBorderWord : unsigned char {
+    Top, Left, Bottom, Right, Box, Between, Bar,
+    Shadow, NoBorder, Double, Dotted, Dashed, Line, Width, Color, Space,
+};
+const RtfWordTable<RtfBorderWord> &borderWords();
+// A \brdr... word that the table does not name: one of the many line styles, drawn as a
+// dashed line (\brdrdash...) or a plain one.
+std::optional<RtfBorderWord> otherBorderStyle(QByteArrayView word);
 
 // Paragraph border words: \brdrt, \brdrl, \brdrb, \brdrr and \box name the side, the
-// \brdr... and \brsp words after them describe it. False when the word is none of them.
-bool paragraphBorderWord(RtfParaProps &para, QByteArrayView word, bool hasParam, int param);
+// \brdr... and \brsp words after them describe it.
+void paragraphBorderWord(RtfParaProps &para, RtfBorderWord word, bool hasParam, int param);

@@ -1,40 +1,45 @@
 #include "RtfPicture.h"
 
+const RtfWordTable<RtfPicture::Word> &RtfPicture::words()
+{
+    using W = Word;
+    static const RtfWordTable<Word> words = {
+        {"pngblip", W::Png}, {"jpegblip", W::Jpeg}, {"dibitmap", W::Dib}, {"wbitmap", W::WBitmap},
+        {"wmetafile", W::Wmf}, {"emfblip", W::Emf}, {"macpict", W::Undrawn}, {"pmmetafile", W::Undrawn},
+        {"picw", W::Width}, {"pich", W::Height}, {"picwgoal", W::GoalWidth}, {"pichgoal", W::GoalHeight},
+        {"picscalex", W::ScaleX}, {"picscaley", W::ScaleY}, {"wbmbitspixel", W::BitsPerPixel},
+        {"wbmplanes", W::Planes}, {"wbmwidthbytes", W::WidthBytes},
+    };
+    return words;
+}
+
 void RtfPicture::controlWord(QByteArrayView word, bool hasParam, int param)
 {
+    const Word *w = words().find(word);
+    if (!w)
+        return;
     const int value = hasParam ? param : 0;
-    if (word == "pngblip")
-        m_info.kind = PictKind::Png;
-    else if (word == "jpegblip")
-        m_info.kind = PictKind::Jpeg;
-    else if (word == "dibitmap")
-        m_info.kind = PictKind::Dib;
-    else if (word == "wbitmap")
-        m_info.kind = PictKind::WBitmap;
-    else if (word == "wmetafile")
-        m_info.kind = PictKind::Wmf, m_info.mapMode = hasParam ? param : 8;
-    else if (word == "emfblip")
-        m_info.kind = PictKind::Emf;
-    else if (word == "macpict" || word == "pmmetafile")
-        m_info.kind = PictKind::Unknown;
-    else if (word == "picw")
-        m_info.picw = value;
-    else if (word == "pich")
-        m_info.pich = value;
-    else if (word == "picwgoal")
-        m_info.picwgoal = value;
-    else if (word == "pichgoal")
-        m_info.pichgoal = value;
-    else if (word == "picscalex")
-        m_info.picscalex = value;
-    else if (word == "picscaley")
-        m_info.picscaley = value;
-    else if (word == "wbmbitspixel")
-        m_info.wbmbitspixel = value;
-    else if (word == "wbmplanes")
-        m_info.wbmplanes = value;
-    else if (word == "wbmwidthbytes")
-        m_info.wbmwidthbytes = value;
+    switch (*w) {
+    case Word::Png: m_info.kind = PictKind::Png; break;
+    case Word::Jpeg: m_info.kind = PictKind::Jpeg; break;
+    case Word::Dib: m_info.kind = PictKind::Dib; break;
+    case Word::WBitmap: m_info.kind = PictKind::WBitmap; break;
+    case Word::Wmf:
+        m_info.kind = PictKind::Wmf;
+        m_info.mapMode = hasParam ? param : 8;
+        break;
+    case Word::Emf: m_info.kind = PictKind::Emf; break;
+    case Word::Undrawn: m_info.kind = PictKind::Unknown; break;
+    case Word::Width: m_info.picw = value; break;
+    case Word::Height: m_info.pich = value; break;
+    case Word::GoalWidth: m_info.picwgoal = value; break;
+    case Word::GoalHeight: m_info.pichgoal = value; break;
+    case Word::ScaleX: m_info.picscalex = value; break;
+    case Word::ScaleY: m_info.picscaley = value; break;
+    case Word::BitsPerPixel: m_info.wbmbitspixel = value; break;
+    case Word::Planes: m_info.wbmplanes = value; break;
+    case Word::WidthBytes: m_info.wbmwidthbytes = value; break;
+    }
 }
 
 void RtfPicture::hexText(QByteArrayView text)

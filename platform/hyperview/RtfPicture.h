@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RtfWordTable.h"
 #include "picture/PictureDecoder.h"
 
 #include <QByteArray>
@@ -11,6 +12,12 @@ class RtfPicture
 {
 public:
     explicit RtfPicture(qsizetype maxBytes) : m_maxBytes(maxBytes) {}
+
+    enum class Word : unsigned char {
+        Png, Jpeg, Dib, WBitmap, Wmf, Emf, Undrawn, Width, Height, GoalWidth, GoalHeight, ScaleX, ScaleY,
+        BitsPerPixel, Planes, WidthBytes,
+    };
+    static const RtfWordTable<Word> &words();
 
     void controlWord(QByteArrayView word, bool hasParam, int param);
     void hexText(QByteArrayView text);

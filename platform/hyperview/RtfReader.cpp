@@ -1,12 +1,13 @@
 #include "RtfReader.h"
+#include "ReadRtf.h"
 
 #include "ParagraphBounds.h"
+#include "PictureFrameObject.h"
 #include "RtfCodePages.h"
 #include "RtfColorTable.h"
 #include "RtfDocumentBuilder.h"
-#include "RtfField.h"
+#include "RtfFields.h"
 #include "RtfFontTable.h"
-#include "RtfFrameObject.h"
 #include "RtfLists.h"
 #include "RtfNotes.h"
 #include "RtfPicture.h"
@@ -15,6 +16,7 @@
 #include "RtfParagraphBorder.h"
 #include "RtfTableBuilder.h"
 #include "RtfTokenizer.h"
+#include "RtfWordTable.h"
 
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -29,7 +31,7 @@ namespace {
 
 enum class Dest : unsigned char { Body, Skip, FontTable, ColorTable, StyleSheet, FieldInst, Picture, Note, ListTable, Numbering };
 
-enum class Kw {
+enum class Kw : unsigned char {
     // destinations
     FontTable, ColorTable, StyleSheet, Pict, FieldInst, FieldResult, Field, SkipDest, ShapePict, Footnote, NestTableProps,
     ListTable, ListText, Numbering,
@@ -48,9 +50,9 @@ enum class Kw {
     ListInstance, ListLevel,
 };
 
-const std::unordered_map<std::string_view, Kw> &keywords()
+const RtfWordTable<Kw> &coreWords()
 {
-    static const std::unordered_map<std::string_view, Kw> map = {
+    static const RtfWordTable<Kw> words = {
         {"fonttbl", Kw::FontTable}, {"colortbl", Kw::ColorTable}, {"stylesheet", Kw::StyleSheet},
         {"pict", Kw::Pict}, {"fldinst", Kw::FieldInst}, {"fldrslt", Kw::FieldResult}, {"field", Kw::Field},
         {"shppict", Kw::ShapePict},
@@ -93,6 +95,37 @@ const std::unordered_map<std::string_view, Kw> &keywords()
         {"tb", Kw::TabStop}, {"cbpat", Kw::Shading}, {"intbl", Kw::InTable}, {"itap", Kw::TableLevel},
         {"ls", Kw::ListInstance}, {"ilvl", Kw::ListLevel},
     };
+    return words;
+}
+
+// Who a control word of the body belongs to: the reader itself (a Kw) or a destination
+// class, with that class's own code for it.
+enum class Owner : unsigned char { Core, Table, Notes, Border };
+struct Word {
+    Owner owner;
+    unsigned char code;
+};
+
+template <typename Code>
+void addWords(std::unordered_map<std::string_view, Word> &map, Owner owner, const RtfWordTable<Code> &table)
+{
+    for (const auto &[word, code] : table) {
+        [[maybe_unused]] const bool added = map.emplace(word, Word{owner, static_cast<unsigned char>(code)}).second;
+        Q_ASSERT_X(added, "RtfReader", "a control word with two owners");
+    }
+}
+
+// All the tables in one: every word is found with one lookup, whoever owns it.
+const std::unordered_map<std::string_view, Word> &allWords()
+{
+    static const std::unordered_map<std::string_view, Word> map = [] {
+        std::unordered_map<std::string_view, Word> all;
+        addWords(all, Owner::Core, coreWords());
+        addWords(all, Owner::Table, RtfTableBuilder::words());
+        addWords(all, Owner::Notes, RtfNotes::words());
+        addWords(all, Owner::Border, borderWords());
+        return all;
+    }();
     return map;
 }
 
@@ -118,13 +151,20 @@ char16_t symbolChar(Kw kw)
     }
 }
 
-std::optional<Kw> keyword(QByteArrayView word)
+std::optional<Word> lookUp(QByteArrayView word)
 {
-    const auto &map = keywords();
-    auto found = map.find(std::string_view(word.data(), word.size()));
-    if (found == map.end())
-        return std::nullopt;
-    return found->second;
+    const auto &map = allWords();
+    auto found = map.find(std::string_view(word.data(), size_t(word.size())));
+    if (found != map.end())
+        return found->second;
+    if (const std::optional<RtfBorderWord> style = otherBorderStyle(word))
+        return Word{Owner::Border, static_cast<unsigned char>(*style)};
+    return std::nullopt;
+}
+
+std::optional<Kw> coreWord(const std::optional<Word> &word)
+{
+    return word && word->owner == Owner::Core ? std::optional<Kw>(Kw(word->code)) : std::nullopt;
 }
 
 // Literal control characters in the text (tabs excepted) are not shown.
@@ -166,31 +206,14 @@ struct ShallowState {
 // Past this many entries deeper groups join the last one: what they change may then outlive them.
 constexpr std::size_t kMaxShallowStates = 1 << 16;
 
-struct OpenField {
-    int depth = 0;          // group depth of the \field group
-    QString instruction;
-    bool hotSpot = false;
-    int tag = 0;
-    int start = 0;
-};
-
-// A footnote or endnote being read: its text goes to the mark before it.
-struct OpenNote {
-    int depth = 0;          // group depth of the \footnote group
-    QString text;
-    bool endnote = false;
-};
-
 constexpr int kMaxTabStops = 64;
-constexpr int kMaxNoteLength = 16384;
-constexpr int kMaxFieldNesting = 64;
 
 class Reader
 {
 public:
-    Reader(const RtfLimits &limits, RtfDocument &result)
+    Reader(const RtfLimits &limits, ReadDocument &result)
         : m_limits(limits), m_result(result), m_out(*result.document, m_fonts, m_colors),
-          m_tables(m_out, m_colors),
+          m_tables(m_out, m_colors), m_fields(limits.maxInstructionLength),
           m_lists([this](int font, QByteArrayView bytes, QString &out) {
               m_codePages.decode(m_fonts.codePage(font >= 0 ? font : m_defaultFont, m_documentCodePage), bytes, out);
           })
@@ -214,6 +237,7 @@ private:
     void pushGroup();
     void popGroup();
     void controlWord(QByteArrayView word, bool hasParam, int param);
+    void ownedWord(Word word, bool hasParam, int param);
     void controlSymbol(char c);
     void bodyWord(Kw kw, bool hasParam, int param);
     bool formatWord(Kw kw, bool hasParam, int param);
@@ -234,11 +258,10 @@ private:
     void startNote();
     void noteMark();
     void noteWord(Kw kw, bool hasParam, int param);
-    void noteText(QStringView text);
     void finishNote();
 
     const RtfLimits &m_limits;
-    RtfDocument &m_result;
+    ReadDocument &m_result;
     RtfCodePages m_codePages;
     RtfFontTable m_fonts;
     RtfColorTable m_colors;
@@ -249,12 +272,11 @@ private:
     std::vector<GroupState> m_stack;
     std::vector<ShallowState> m_overflow;   // groups opened past the depth limit
     int m_overflowDepth = 0;                // how many: the entries' groups
-    std::vector<OpenField> m_fields;
+    RtfFields m_fields;
     RtfNotes m_notes;
     RtfLists m_lists;
     bool m_paragraphStarted = false;
     int m_writtenLabelStart = -1, m_writtenLabelEnd = -1;   // the last \listtext's characters
-    std::optional<OpenNote> m_note;
     int m_markStart = -1, m_markEnd = -1;   // the last note mark, until its note ends
     std::unique_ptr<RtfPicture> m_picture;
     std::shared_ptr<RtfPictureStore> m_pictures = std::make_shared<RtfPictureStore>();
@@ -420,7 +442,8 @@ void Reader::popGroup()
 void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
 {
     GroupState &s = state();
-    const std::optional<Kw> kw = keyword(word);
+    const std::optional<Word> found = lookUp(word);
+    const std::optional<Kw> kw = coreWord(found);
 
     if (m_star) {
         const bool styleEntry = s.dest == Dest::StyleSheet && (word == "cs" || word == "ds" || word == "ts");
@@ -449,10 +472,10 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         m_picture->controlWord(word, hasParam, param);
         return;
     case Dest::FieldInst:
-        if (kw == Kw::Field && int(m_fields.size()) < kMaxFieldNesting)
-            m_fields.push_back({depth(), {}, false, 0, 0});
-        else if (kw == Kw::Unicode && hasParam && !m_fields.empty())
-            m_fields.back().instruction.append(QChar(char16_t(param))), m_skipChars = s.uc;
+        if (kw == Kw::Field)
+            m_fields.open(depth());
+        else if (kw == Kw::Unicode && hasParam && m_fields.instructionChar(QChar(char16_t(param))))
+            m_skipChars = s.uc;
         else if (kw && (*kw == Kw::Pict || *kw == Kw::SkipDest))
             s.dest = Dest::Skip;
         return;
@@ -472,8 +495,29 @@ void Reader::controlWord(QByteArrayView word, bool hasParam, int param)
         m_lists.tableWord(word, hasParam, param);
     } else if (kw)
         bodyWord(*kw, hasParam, param);
-    else if (!m_notes.controlWord(word) && !s.nestedRowProps && !m_tables.controlWord(word, hasParam, param))
-        paragraphBorderWord(s.para, word, hasParam, param);
+    else if (found)
+        ownedWord(*found, hasParam, param);
+}
+
+// A body word that a destination class owns.
+void Reader::ownedWord(Word word, bool hasParam, int param)
+{
+    GroupState &s = state();
+    switch (word.owner) {
+    case Owner::Core: return;
+    case Owner::Notes: return m_notes.controlWord(RtfNotes::Word(word.code));
+    case Owner::Table:
+        if (!s.nestedRowProps)
+            m_tables.controlWord(RtfTableBuilder::Word(word.code), hasParam, param);
+        return;
+    case Owner::Border: {
+        // The side named last, a cell's or the paragraph's, is the one the word describes.
+        const auto border = RtfBorderWord(word.code);
+        if (s.nestedRowProps || !m_tables.borderWord(border, hasParam, param))
+            paragraphBorderWord(s.para, border, hasParam, param);
+        return;
+    }
+    }
 }
 
 void Reader::bodyWord(Kw kw, bool hasParam, int param)
@@ -496,11 +540,10 @@ void Reader::bodyWord(Kw kw, bool hasParam, int param)
         m_picture = std::make_unique<RtfPicture>(m_limits.maxPictureBytes);
         return;
     case Kw::Field:
-        if (int(m_fields.size()) < kMaxFieldNesting)
-            m_fields.push_back({depth(), {}, false, 0, 0});
+        m_fields.open(depth());
         return;
     case Kw::FieldInst:
-        s.dest = m_fields.empty() ? Dest::Skip : Dest::FieldInst;
+        s.dest = m_fields.isOpen() ? Dest::FieldInst : Dest::Skip;
         return;
     case Kw::FieldResult:
         startFieldResult();
@@ -640,10 +683,12 @@ void Reader::applyStyle(const std::vector<RtfStyleSheet::Word> *words)
         return;
     m_replaying = true;
     for (const RtfStyleSheet::Word &w : *words)
-        if (const std::optional<Kw> kw = keyword(w.word))
-            formatWord(*kw, w.hasParam, w.param);
-        else
-            paragraphBorderWord(state().para, w.word, w.hasParam, w.param);
+        if (const std::optional<Word> word = lookUp(w.word)) {
+            if (word->owner == Owner::Core)
+                formatWord(Kw(word->code), w.hasParam, w.param);
+            else if (word->owner == Owner::Border)
+                paragraphBorderWord(state().para, RtfBorderWord(word->code), w.hasParam, w.param);
+        }
     m_replaying = false;
 }
 
@@ -714,8 +759,8 @@ void Reader::destinationText(QByteArrayView bytes)
         m_picture->hexText(bytes);
         break;
     case Dest::FieldInst:
-        if (!m_fields.empty() && m_fields.back().instruction.size() < m_limits.maxInstructionLength)
-            m_codePages.decode(codePage(), bytes, m_fields.back().instruction);
+        if (QString *instruction = m_fields.instruction())
+            m_codePages.decode(codePage(), bytes, *instruction);
         break;
     case Dest::ListTable:
         m_lists.tableText(bytes);
@@ -727,7 +772,7 @@ void Reader::destinationText(QByteArrayView bytes)
         if (!state().chars.hidden) {
             m_scratch.clear();
             m_codePages.decode(codePage(), bytes, m_scratch);
-            noteText(m_scratch);
+            m_notes.text(m_scratch);
         }
         break;
     }
@@ -841,15 +886,12 @@ void Reader::endParagraph(bool pageBreak)
 void Reader::startFieldResult()
 {
     GroupState &s = state();
-    if (m_fields.empty() || s.dest != Dest::Body)
+    if (!m_fields.isOpen() || s.dest != Dest::Body)
         return;
-    OpenField &field = m_fields.back();
-    if (const std::optional<int> tag = RtfField::hotSpotTag(field.instruction)) {
+    if (const std::optional<int> tag = m_fields.resultTag()) {
         flushMultiByte();
         beforeContent();
-        field.hotSpot = true;
-        field.tag = *tag;
-        field.start = m_out.position();
+        m_fields.startHotSpot(*tag, m_out.position());
         s.chars.anchor = true;
         s.chars.anchorTag = *tag;
     }
@@ -857,15 +899,14 @@ void Reader::startFieldResult()
 
 void Reader::finishFields()
 {
-    while (!m_fields.empty() && m_fields.back().depth > depth()) {
-        const OpenField field = std::move(m_fields.back());
-        m_fields.pop_back();
-        if (!field.hotSpot)
+    while (m_fields.innermostEndsAt(depth())) {
+        std::optional<HotSpotRange> spot = m_fields.close();
+        if (!spot)
             continue;
         flushMultiByte();
-        const int end = m_out.position();
-        if (end > field.start)
-            m_result.hotSpots.push_back({field.tag, field.start, end});
+        spot->end = m_out.position();
+        if (spot->end > spot->start)
+            m_result.hotSpots.push_back(*spot);
     }
 }
 
@@ -889,13 +930,7 @@ void Reader::finishPicture(const GroupState &pictureState)
 
 void Reader::startNote()
 {
-    GroupState &s = state();
-    if (m_note) {   // a note inside a note is not one
-        s.dest = Dest::Skip;
-        return;
-    }
-    s.dest = Dest::Note;
-    m_note = OpenNote{depth(), {}, false};
+    state().dest = m_notes.startNote(depth()) ? Dest::Note : Dest::Skip;
 }
 
 void Reader::noteMark()
@@ -914,14 +949,14 @@ void Reader::noteWord(Kw kw, bool hasParam, int param)
 {
     GroupState &s = state();
     switch (kw) {
-    case Kw::Endnote: m_note->endnote = true; return;
-    case Kw::Par: case Kw::Sect: case Kw::Page: noteText(u"\n"); return;
-    case Kw::Cell: case Kw::NestCell: noteText(u" "); return;
+    case Kw::Endnote: m_notes.markEndnote(); return;
+    case Kw::Par: case Kw::Sect: case Kw::Page: m_notes.text(u"\n"); return;
+    case Kw::Cell: case Kw::NestCell: m_notes.text(u" "); return;
     case Kw::Unicode:
         if (hasParam) {
             const QChar c(m_codePages.pictorialChar(codePage(), char16_t(param < 0 ? param + 65536 : param)));
             if (!s.chars.hidden)
-                noteText(QStringView(&c, 1));
+                m_notes.text(QStringView(&c, 1));
             m_skipChars = s.uc;
         }
         return;
@@ -934,27 +969,19 @@ void Reader::noteWord(Kw kw, bool hasParam, int param)
     default:
         if (const char16_t c = symbolChar(kw)) {
             const QChar shown(c == u'\t' || c == QChar::LineSeparator ? u' ' : c);
-            noteText(QStringView(&shown, 1));
+            m_notes.text(QStringView(&shown, 1));
         } else {
             formatWord(kw, hasParam, param);
         }
     }
 }
 
-void Reader::noteText(QStringView text)
-{
-    if (m_note && m_note->text.size() < kMaxNoteLength)
-        m_note->text.append(text.first(std::min<qsizetype>(text.size(), kMaxNoteLength - m_note->text.size())));
-}
-
 void Reader::finishNote()
 {
-    if (!m_note || depth() >= m_note->depth)
+    if (!m_notes.noteEndsAt(depth()))
         return;
-    const OpenNote note = std::move(*m_note);
-    m_note.reset();
-    const QString mark = note.endnote ? m_notes.nextEndnoteMark() : m_notes.nextFootnoteMark();
-    note.endnote ? m_notes.countEndnote() : m_notes.countFootnote();
+    const RtfNotes::Note note = m_notes.finishNote();
+    const QString &mark = note.mark;
     if (m_markStart < 0)
         return;   // a note without an automatic mark: there is nowhere to show its text
     QTextCursor c = m_out.cursor();
@@ -996,9 +1023,9 @@ void readPlainText(QByteArrayView input, QTextDocument &document)
 
 } // namespace
 
-RtfDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
+ReadDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
 {
-    RtfDocument result;
+    ReadDocument result;
     result.document = std::make_unique<QTextDocument>();
     result.document->setUndoRedoEnabled(false);
     if (!looksLikeRtf(rtf)) {
@@ -1011,23 +1038,11 @@ RtfDocument RtfReader::read(QByteArrayView rtf, const RtfLimits &limits)
     // made for a document without a page size lays out nothing: the document is laid out
     // once, when it gets the width it is shown at, not first at no width at all.
     result.document->setPageSize(QSizeF(0, 0));
-    RtfFrameObject::registerOn(result.document.get());
+    PictureFrameObject::registerOn(result.document.get());
     return result;
 }
 
-std::vector<int> RtfDocument::hotSpotTags() const
+ReadDocument readRtf(QByteArrayView rtf)
 {
-    std::vector<int> tags;
-    tags.reserve(hotSpots.size());
-    for (const RtfHotSpot &s : hotSpots)
-        tags.push_back(s.tag);
-    return tags;
-}
-
-QString RtfDocument::hotSpotText(const RtfHotSpot &spot) const
-{
-    QTextCursor c(document.get());
-    c.setPosition(spot.start);
-    c.setPosition(spot.end, QTextCursor::KeepAnchor);
-    return c.selectedText();
+    return RtfReader::read(rtf);
 }

@@ -1,14 +1,24 @@
 #include "RtfStyleSheet.h"
 
+const RtfWordTable<RtfStyleSheet::StyleWord> &RtfStyleSheet::words()
+{
+    using W = StyleWord;
+    static const RtfWordTable<StyleWord> words = {
+        {"s", W::Paragraph}, {"cs", W::Character}, {"ds", W::Section}, {"ts", W::Table},
+        {"sbasedon", W::Relation}, {"snext", W::Relation}, {"slink", W::Relation}, {"additive", W::Relation},
+    };
+    return words;
+}
+
 void RtfStyleSheet::controlWord(QByteArrayView word, bool hasParam, int param)
 {
-    if (word == "s" || word == "cs" || word == "ds" || word == "ts") {
-        m_number = hasParam ? param : 0;
-        m_isCharacter = word == "cs";
+    if (const StyleWord *w = words().find(word)) {
+        if (*w != StyleWord::Relation) {
+            m_number = hasParam ? param : 0;
+            m_isCharacter = *w == StyleWord::Character;
+        }
         return;
     }
-    if (word == "sbasedon" || word == "snext" || word == "slink" || word == "additive")
-        return;
     if (int(m_words.size()) < kMaxWordsPerStyle)
         m_words.push_back({word.toByteArray(), hasParam, param});
 }

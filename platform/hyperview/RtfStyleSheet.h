@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RtfWordTable.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -17,6 +19,10 @@ public:
         int param;
     };
     static constexpr int kMaxWordsPerStyle = 48;
+
+    // The words that number a style (\s, \cs, \ds, \ts) and those about styles, not formatting.
+    enum class StyleWord : unsigned char { Paragraph, Character, Section, Table, Relation };
+    static const RtfWordTable<StyleWord> &words();
 
     void controlWord(QByteArrayView word, bool hasParam, int param);
     void text(QByteArrayView bytes);

@@ -21,68 +21,80 @@ RtfTableBuilder::RtfTableBuilder(RtfDocumentBuilder &out, const RtfColorTable &c
 {
 }
 
-bool RtfTableBuilder::controlWord(QByteArrayView word, bool hasParam, int param)
+const RtfWordTable<RtfTableBuilder::Word> &RtfTableBuilder::words()
 {
-    if (word == "trowd") {
+    using W = Word;
+    static const RtfWordTable<Word> words = {
+        {"trowd", W::RowDefaults}, {"cellx", W::CellBoundary},
+        {"clbrdrt", W::CellBorderTop}, {"clbrdrl", W::CellBorderLeft}, {"clbrdrb", W::CellBorderBottom},
+        {"clbrdrr", W::CellBorderRight},
+        {"trbrdrt", W::UndrawnBorder}, {"trbrdrl", W::UndrawnBorder}, {"trbrdrb", W::UndrawnBorder},
+        {"trbrdrr", W::UndrawnBorder}, {"pgbrdrt", W::UndrawnBorder}, {"pgbrdrl", W::UndrawnBorder},
+        {"pgbrdrb", W::UndrawnBorder}, {"pgbrdrr", W::UndrawnBorder}, {"chbrdr", W::UndrawnBorder},
+        {"clmgf", W::MergeFirst}, {"clmrg", W::Merged}, {"clvmgf", W::VMergeFirst}, {"clvmrg", W::VMerged},
+        {"clcbpat", W::CellShading}, {"clvertalt", W::VAlignTop}, {"clvertalc", W::VAlignCenter},
+        {"clvertalb", W::VAlignBottom}, {"trgaph", W::Gap},
+    };
+    return words;
+}
+
+void RtfTableBuilder::controlWord(Word word, bool hasParam, int param)
+{
+    switch (word) {
+    case Word::RowDefaults:
         m_rowDef.clear();
         m_cell = CellDef();
         m_borderSide = -1;
-        return true;
-    }
-    if (word == "cellx") {
+        return;
+    case Word::CellBoundary:
         m_cell.right = hasParam ? std::clamp(param, 0, kMaxTwips) : 0;
         if (int(m_rowDef.size()) < kMaxColumns)
             m_rowDef.push_back(m_cell);
         m_cell = CellDef();
         m_borderSide = -1;
-        return true;
+        return;
+    case Word::CellBorderTop:
+    case Word::CellBorderLeft:
+    case Word::CellBorderBottom:
+    case Word::CellBorderRight:
+        m_borderSide = int(word) - int(Word::CellBorderTop);
+        m_cell.border[m_borderSide] = 15;
+        return;
+    case Word::UndrawnBorder: m_borderSide = kRowSide; return;
+    case Word::MergeFirst: m_cell.mergeFirst = true; return;
+    case Word::Merged: m_cell.merged = true; return;
+    case Word::VMergeFirst: m_cell.vMergeFirst = true; return;
+    case Word::VMerged: m_cell.vMerged = true; return;
+    case Word::CellShading:
+        if (hasParam)
+            m_cell.shading = param;
+        return;
+    case Word::VAlignTop: m_cell.vAlign = 0; return;
+    case Word::VAlignCenter: m_cell.vAlign = 1; return;
+    case Word::VAlignBottom: m_cell.vAlign = 2; return;
+    case Word::Gap:
+        if (hasParam)
+            m_gap = std::clamp(param, 0, 1440);
+        return;
     }
-    if (int side = borderSide(word, "clbrdr"); side >= 0) {
-        m_borderSide = side;
-        m_cell.border[side] = 15;
-        return true;
-    }
-    if (borderSide(word, "brdr") >= 0 || word == "box") {
+}
+
+bool RtfTableBuilder::borderWord(RtfBorderWord word, bool hasParam, int param)
+{
+    if (word <= RtfBorderWord::Box) {
         m_borderSide = kParagraphSide;
         return false;
     }
-    if (borderSide(word, "trbrdr") >= 0 || borderSide(word, "pgbrdr") >= 0 || word == "chbrdr") {
-        m_borderSide = kRowSide;   // row, page and character borders are not drawn
-        return true;
-    }
-    if (word.startsWith("brdr") || word == "brsp") {
-        if (m_borderSide == kParagraphSide)
-            return false;
-        if (m_borderSide < 0 || m_borderSide == kRowSide)
-            return true;
-        if (word == "brdrnone" || word == "brdrnil" || word == "brdrtbl")
-            m_cell.border[m_borderSide] = 0;
-        else if (word == "brdrw" && hasParam)
-            m_cell.border[m_borderSide] = std::clamp(param, 1, 300);
-        else if (word == "brdrcf" && hasParam && param >= 0)
-            m_cell.borderColor[m_borderSide] = param;
-        return true;
-    }
-    if (word == "clmgf")
-        m_cell.mergeFirst = true;
-    else if (word == "clmrg")
-        m_cell.merged = true;
-    else if (word == "clvmgf")
-        m_cell.vMergeFirst = true;
-    else if (word == "clvmrg")
-        m_cell.vMerged = true;
-    else if (word == "clcbpat" && hasParam)
-        m_cell.shading = param;
-    else if (word == "clvertalc")
-        m_cell.vAlign = 1;
-    else if (word == "clvertalb")
-        m_cell.vAlign = 2;
-    else if (word == "clvertalt")
-        m_cell.vAlign = 0;
-    else if (word == "trgaph" && hasParam)
-        m_gap = std::clamp(param, 0, 1440);
-    else
+    if (m_borderSide == kParagraphSide)
         return false;
+    if (m_borderSide < 0 || m_borderSide == kRowSide)
+        return true;
+    if (word == RtfBorderWord::NoBorder)
+        m_cell.border[m_borderSide] = 0;
+    else if (word == RtfBorderWord::Width && hasParam)
+        m_cell.border[m_borderSide] = std::clamp(param, 1, 300);
+    else if (word == RtfBorderWord::Color && hasParam && param >= 0)
+        m_cell.borderColor[m_borderSide] = param;
     return true;
 }
 

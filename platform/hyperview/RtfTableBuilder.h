@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RtfFormat.h"
-
-#include <QByteArrayView>
+#include "RtfParagraphBorder.h"
+#include "RtfWordTable.h"
 
 #include <vector>
 
@@ -24,9 +24,18 @@ public:
 
     RtfTableBuilder(RtfDocumentBuilder &out, const RtfColorTable &colors);
 
-    // Row and cell definition words; false when the word is not one of them (paragraph
-    // border words, and the \brdr... words after them, are not).
-    bool controlWord(QByteArrayView word, bool hasParam, int param);
+    // The row and cell definition words.
+    enum class Word : unsigned char {
+        RowDefaults, CellBoundary,
+        CellBorderTop, CellBorderLeft, CellBorderBottom, CellBorderRight,   // in the order of the sides
+        UndrawnBorder,   // a row's, the page's or a character's border
+        MergeFirst, Merged, VMergeFirst, VMerged, CellShading, VAlignTop, VAlignCenter, VAlignBottom, Gap,
+    };
+    static const RtfWordTable<Word> &words();
+    void controlWord(Word word, bool hasParam, int param);
+    // A border word: describes the cell side named last; false when the side named last is a
+    // paragraph's, whose border the word then describes.
+    bool borderWord(RtfBorderWord word, bool hasParam, int param);
 
     // Called before any content of a paragraph: opens the table, a new row or the
     // next cell, or closes the table when the paragraph is not in one; then the

@@ -38,7 +38,7 @@ int main(int argc, char **argv)
 
     QElapsedTimer timer;
     timer.start();
-    const RtfDocument doc = RtfReader::read(bytes);
+    const ReadDocument doc = RtfReader::read(bytes);
     const qint64 readMs = timer.elapsed();
 
     // Pictures and frames are object characters in the document; plain text has none.
@@ -46,7 +46,7 @@ int main(int argc, char **argv)
     out += "\n\f\n";
     // From the document's text: a cursor placed at each hot spot would lay the document out up to it.
     const QString raw = doc.document->toRawText();
-    for (const RtfHotSpot &spot : doc.hotSpots)
+    for (const HotSpotRange &spot : doc.hotSpots)
         out += QByteArray::number(spot.tag) + '\t' + raw.mid(spot.start, spot.end - spot.start).toUtf8() + '\n';
     std::fwrite(out.constData(), 1, out.size(), stdout);
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,31 @@ TEST(HyperViewLoad, FileLoadShowsTheFileAndReportsUnreadableOnes)
     EXPECT_EQ(view.ClearAll(), 0);
     EXPECT_TRUE(view.document()->isEmpty());
     EXPECT_TRUE(view.hotSpots().empty());
+}
+
+// The view takes a reading from any reader: a document built here, not read from RTF.
+TEST(HyperViewLoad, AnInstalledReadingKeepsItsHotSpots)
+{
+    ReadDocument reading{std::make_unique<QTextDocument>(), {{7, 4, 7}}};
+    QTextCursor c(reading.document.get());
+    c.insertText("one ");
+    QTextCharFormat anchor;
+    anchor.setAnchor(true);
+    anchor.setAnchorHref("7");
+    c.insertText("two", anchor);
+    c.insertText(" three", QTextCharFormat());
+
+    ShownView v;
+    v.view.install(std::move(reading));
+    EXPECT_EQ(v.view.document()->toPlainText(), "one two three");
+    ASSERT_EQ(v.view.hotSpots().size(), 1u);
+    EXPECT_EQ(FIND_HTAG(v.view, 5, 1), 7);
+    EXPECT_EQ(v.view.textCursor().selectedText(), "two");
+    std::vector<long> tags;
+    QObject::connect(&v.view, &HyperView::Click, [&] { tags.push_back(v.view.htag()); });
+    v.click(v.pointOver("two"));
+    v.click(v.pointOver("three"));
+    EXPECT_EQ(tags, (std::vector<long>{7, 0}));
 }
 
 TEST(HyperViewMembers, WrapWidthDocHeightSelectionAndValues)

@@ -128,7 +128,7 @@ TEST(RtfCorpus, EveryFileShowsTheTextAnotherReaderFindsInIt)
         const QString file = QString::fromUtf8(name);
         QFile f(kCorpus + "/" + file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const RtfDocument doc = RtfReader::read(f.readAll());
+        const ReadDocument doc = RtfReader::read(f.readAll());
         const QString text = doc.document->toPlainText();
         doc.document->setTextWidth(800);
         const double height = doc.document->documentLayout()->documentSize().height();

@@ -25,7 +25,7 @@ void expectConstraintsMatchColumns(const QTextFrame *frame)
 
 QString textOf(const QByteArray &rtf, const RtfLimits &limits = {})
 {
-    const RtfDocument doc = RtfReader::read(rtf, limits);
+    const ReadDocument doc = RtfReader::read(rtf, limits);
     expectConstraintsMatchColumns(doc.document->rootFrame());
     return doc.document->toPlainText();
 }
@@ -72,7 +72,7 @@ TEST(RtfReaderBadInput, DeepNestingKeepsReadingPastTheDepthLimit)
     const QByteArray rtf = "{\\rtf1 " + QByteArray(depth, '{') + "\\b deep" + QByteArray(depth, '}') + " after}";
     RtfLimits limits;
     limits.maxGroupDepth = 1000;
-    const RtfDocument doc = RtfReader::read(rtf, limits);
+    const ReadDocument doc = RtfReader::read(rtf, limits);
     EXPECT_EQ(doc.document->toPlainText(), "deep after");
 }
 
@@ -80,7 +80,7 @@ TEST(RtfReaderBadInput, HotSpotsInsideGroupsPastTheDepthLimitStillEnd)
 {
     RtfLimits limits;
     limits.maxGroupDepth = 3;
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         R"({\rtf1{{{{{\field{\*\fldinst HYPERLINK "9"}{\fldrslt x}}}}}} after})", limits);
     ASSERT_EQ(doc.hotSpotTags(), std::vector<int>{9});
     EXPECT_EQ(doc.hotSpotText(doc.hotSpots[0]), "x");
@@ -92,7 +92,7 @@ TEST(RtfReaderBadInput, PicturesBeyondThePixelBudgetBecomeFrames)
     limits.maxPictureBytes = 4;
     limits.maxPicturePixels = 0;
     // Absurd declared sizes: the frame's size is clamped, and no pixels are allocated for it.
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         "{\\rtf1{\\pict\\pngblip\\picw2000000000\\pich2000000000\\picwgoal2000000000\\pichgoal-5 "
         + QByteArray(1000, 'a') + "}}",
         limits);
@@ -108,7 +108,7 @@ TEST(RtfReaderBadInput, TableColumnsAreCapped)
     for (int i = 0; i < 500; ++i)
         rtf += "c\\cell ";
     rtf += "\\row}";
-    const RtfDocument doc = RtfReader::read(rtf);
+    const ReadDocument doc = RtfReader::read(rtf);
     auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
     ASSERT_TRUE(table);
     EXPECT_EQ(table->columns(), 64);
@@ -129,7 +129,7 @@ TEST(RtfReaderBadInput, TableGridIsCappedWhenRowsDisagree)
         rtf += "\\row";
     }
     rtf += "}";
-    const RtfDocument doc = RtfReader::read(rtf);
+    const ReadDocument doc = RtfReader::read(rtf);
     auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
     ASSERT_TRUE(table);
     EXPECT_EQ(table->rows(), 4);
@@ -158,7 +158,7 @@ TEST(RtfReaderBadInput, LongLinesBecomeBoundedParagraphs)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const RtfDocument doc = RtfReader::read(c.input);
+        const ReadDocument doc = RtfReader::read(c.input);
         const QString text = doc.document->toPlainText();
         EXPECT_EQ(QString(text).remove(u'\n'), QString::fromLatin1(c.shown));
         int longestRun = 0, run = 0;
@@ -176,6 +176,6 @@ TEST(RtfReaderBadInput, LongLinesBecomeBoundedParagraphs)
 
 TEST(RtfReaderBadInput, EndlessOpeningBracesLoadNothing)
 {
-    const RtfDocument doc = RtfReader::read("{\\rtf1 x" + QByteArray(5'000'000, '{') + "\\v y{\\v0 z");
+    const ReadDocument doc = RtfReader::read("{\\rtf1 x" + QByteArray(5'000'000, '{') + "\\v y{\\v0 z");
     EXPECT_EQ(doc.document->toPlainText(), "xz");
 }

@@ -22,7 +22,7 @@ QString plainText(const QByteArray &rtf)
 }
 
 // The character format at the first occurrence of a text.
-QTextCharFormat formatOf(const RtfDocument &doc, const QString &text)
+QTextCharFormat formatOf(const ReadDocument &doc, const QString &text)
 {
     QTextCursor c = doc.document->find(text);
     EXPECT_FALSE(c.isNull()) << text.toStdString();
@@ -62,7 +62,7 @@ TEST(RtfReaderHotSpots, OnlyWholeNumberTargetsAreHotSpots)
 
 TEST(RtfReaderHotSpots, ResultKeepsItsOwnFormattingAndIsAnAnchor)
 {
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         R"({\rtf1{\colortbl;\red0\green0\blue255;}Before {\field{\*\fldinst HYPERLINK "1130"}{\fldrslt{\cf1\b Fig. 3}}} after})");
     ASSERT_EQ(doc.hotSpots.size(), 1u);
     EXPECT_EQ(doc.hotSpotText(doc.hotSpots[0]), "Fig. 3");
@@ -120,7 +120,7 @@ TEST(RtfReaderCharacters, EscapesCodePagesAndUnicode)
 
 TEST(RtfReaderFormatting, CharacterAndParagraphProperties)
 {
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         R"({\rtf1{\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}}{\colortbl;\red192\green0\blue0;\red0\green128\blue0;})"
         R"(\pard\qc\li720\sb240 {\b bold}{\i italic}{\ul under}{\uldb double}{\strike gone}{\super up}{\sub down})"
         R"({\f1\fs32 big}{\cf1\cb2 red}\plain plain\par \pard\qj last\par})");
@@ -149,7 +149,7 @@ TEST(RtfReaderFormatting, CharacterAndParagraphProperties)
 
 TEST(RtfReaderFormatting, StyleSheetStylesApplyWhereNamed)
 {
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         R"({\rtf1{\stylesheet{\s0 Normal;}{\s1\b\fs32 heading 1;}}\pard\plain\s1 Title\par\pard\plain\s0 Body\par})");
     EXPECT_EQ(formatOf(doc, "Title").fontWeight(), QFont::Bold);
     EXPECT_EQ(formatOf(doc, "Title").fontPointSize(), 16.0);
@@ -158,7 +158,7 @@ TEST(RtfReaderFormatting, StyleSheetStylesApplyWhereNamed)
 
 TEST(RtfReaderTables, RowsCellsMergesAndBorders)
 {
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         R"({\rtf1 Before\par)"
         R"(\trowd\clbrdrt\brdrs\brdrw30\clmgf\cellx2000\clmrg\cellx4000\clvmgf\cellx6000)"
         R"(\pard\intbl A\cell\cell C\cell\row)"
@@ -232,7 +232,7 @@ TEST(RtfReaderTables, RowsShareOneColumnGrid)
     };
     for (const GridCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const RtfDocument doc = RtfReader::read("{\\rtf1 " + c.rows + "\\pard After\\par}");
+        const ReadDocument doc = RtfReader::read("{\\rtf1 " + c.rows + "\\pard After\\par}");
         auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
         ASSERT_TRUE(table);
         EXPECT_EQ(table->columns(), int(c.boundaries.size()));
@@ -295,7 +295,7 @@ TEST(RtfReaderParagraphBorders, BorderedParagraphsAreBoxed)
     };
     for (const BoxCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const RtfDocument doc = RtfReader::read("{\\rtf1 " + c.body + "}");
+        const ReadDocument doc = RtfReader::read("{\\rtf1 " + c.body + "}");
         std::vector<QStringList> boxes;
         QTextTable *first = nullptr;
         for (QTextFrame *frame : doc.document->rootFrame()->childFrames()) {
@@ -330,7 +330,7 @@ TEST(RtfReaderParagraphBorders, BorderedParagraphsAreBoxed)
 
 TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
 {
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         R"({\rtf1\trowd\cellx3000\cellx6000\pard\intbl outer\par)"
         R"(\pard\intbl\itap2 in1\nestcell in2\nestcell{\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow})"
         R"(\pard\intbl\itap1\cell second\cell\row})");
@@ -347,7 +347,7 @@ TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
 // Some writers put the nested cells themselves inside the nested row's properties.
 TEST(RtfReaderTables, TextInsideNestedRowPropertiesIsShownAndKeepsTheOuterRow)
 {
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         R"({\rtf1\trowd\cellx3000\cellx6000\cellx9000\pard\intbl)"
         R"(\itap2{\*\nesttableprops\trowd\cellx500\itap2 inner\nestcell\nestrow})"
         R"(\itap1\cell second\cell third\cell\row})");
@@ -360,7 +360,7 @@ TEST(RtfReaderTables, TextInsideNestedRowPropertiesIsShownAndKeepsTheOuterRow)
 
 TEST(RtfReaderNotes, MarksAreNumberedAndCarryTheNoteText)
 {
-    const RtfDocument doc = RtfReader::read(
+    const ReadDocument doc = RtfReader::read(
         R"({\rtf1\aftnnruc One{\super\chftn}{\footnote\pard{\super\chftn} First \u8212?note\par more}.)"
         R"( Two{\super\chftn}{\*\footnote{\super\chftn}{\v hidden} Second}.)"
         R"( End{\super\chftn}{\footnote\ftnalt{\super\chftn} Last}.})");
@@ -382,7 +382,7 @@ TEST(RtfReaderPictures, DrawnPicturesAndFramesOfTheDeclaredSize)
     const QByteArray rtf = "{\\rtf1{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300 " + png.toHex()
         + "}{\\pict\\wmetafile8\\picwgoal1500\\pichgoal750 0102}{\\pict\\pngblip\\picwgoal150\\pichgoal150\\bin3 "
         "abc}}";
-    const RtfDocument doc = RtfReader::read(rtf);
+    const ReadDocument doc = RtfReader::read(rtf);
     QTextCursor c(doc.document.get());
     c.movePosition(QTextCursor::NextCharacter);
     const QTextImageFormat image = c.charFormat().toImageFormat();
@@ -411,7 +411,7 @@ TEST(RtfReaderPictures, DecodedWhenDrawnAlsoInACopy)
         rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal7500\\pichgoal7500 " + png.toHex() + "}";
     }
     rtf += "}";
-    const RtfDocument doc = RtfReader::read(rtf);
+    const ReadDocument doc = RtfReader::read(rtf);
     std::unique_ptr<QTextDocument> copy(doc.document->clone());
     std::vector<QString> names;
     for (QTextBlock b = doc.document->begin(); b.isValid(); b = b.next())

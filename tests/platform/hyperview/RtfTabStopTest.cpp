@@ -33,7 +33,7 @@ TEST(RtfTabStops, TabsLandWhereAWordProcessorPutsThem)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        RtfDocument read = RtfReader::read(c.rtf);
+        ReadDocument read = RtfReader::read(c.rtf);
         EXPECT_NEAR(xOf(*read.document, "Word"), c.x, 2);
     }
 }

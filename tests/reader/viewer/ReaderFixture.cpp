@@ -86,7 +86,7 @@ bool clickHotSpot(HyperView &hyperView, int tag)
     // A window that the test's hooks hold instead of showing has no layout yet.
     if (!hyperView.window()->isVisible())
         hyperView.window()->show();
-    for (const RtfHotSpot &spot : hyperView.hotSpots()) {
+    for (const HotSpotRange &spot : hyperView.hotSpots()) {
         if (spot.tag != tag)
             continue;
         QTextCursor cursor(hyperView.document());

@@ -1,4 +1,4 @@
-#include "RtfField.h"
+#include "RtfFields.h"
 
 #include <QStringList>
 
@@ -47,7 +47,50 @@ std::optional<int> wholeNumber(const QString &text)
 
 } // namespace
 
-std::optional<int> RtfField::hotSpotTag(const QString &instruction)
+void RtfFields::open(int depth)
+{
+    if (int(m_open.size()) < kMaxNesting)
+        m_open.push_back({depth, {}, false, 0, 0});
+}
+
+QString *RtfFields::instruction()
+{
+    if (m_open.empty() || m_open.back().instruction.size() >= m_maxInstructionLength)
+        return nullptr;
+    return &m_open.back().instruction;
+}
+
+bool RtfFields::instructionChar(QChar c)
+{
+    if (m_open.empty())
+        return false;
+    m_open.back().instruction.append(c);
+    return true;
+}
+
+std::optional<int> RtfFields::resultTag() const
+{
+    return m_open.empty() ? std::nullopt : hotSpotTag(m_open.back().instruction);
+}
+
+void RtfFields::startHotSpot(int tag, int position)
+{
+    Field &field = m_open.back();
+    field.hotSpot = true;
+    field.tag = tag;
+    field.start = position;
+}
+
+std::optional<HotSpotRange> RtfFields::close()
+{
+    const Field field = std::move(m_open.back());
+    m_open.pop_back();
+    if (!field.hotSpot)
+        return std::nullopt;
+    return HotSpotRange{field.tag, field.start, field.start};
+}
+
+std::optional<int> RtfFields::hotSpotTag(const QString &instruction)
 {
     const QStringList words = instructionWords(instruction);
     if (words.isEmpty() || words[0].compare(u"HYPERLINK", Qt::CaseInsensitive) != 0)

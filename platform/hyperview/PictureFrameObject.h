@@ -7,7 +7,7 @@ class QTextDocument;
 
 // Draws an empty frame where a picture could not be drawn: only its size is
 // stored, so a document full of absurd picture sizes costs no pixel memory.
-class RtfFrameObject : public QObject, public QTextObjectInterface
+class PictureFrameObject : public QObject, public QTextObjectInterface
 {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)

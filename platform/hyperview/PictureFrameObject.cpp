@@ -1,16 +1,16 @@
-#include "RtfFrameObject.h"
+#include "PictureFrameObject.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
 
-void RtfFrameObject::registerOn(QTextDocument *document)
+void PictureFrameObject::registerOn(QTextDocument *document)
 {
-    document->documentLayout()->registerHandler(kType, new RtfFrameObject(document));
+    document->documentLayout()->registerHandler(kType, new PictureFrameObject(document));
 }
 
-QSizeF RtfFrameObject::intrinsicSize(QTextDocument *doc, int, const QTextFormat &format)
+QSizeF PictureFrameObject::intrinsicSize(QTextDocument *doc, int, const QTextFormat &format)
 {
     QSizeF size = format.property(kSizeProperty).toSizeF();
     // Sizes are screen pixels; a printer lays the document out in its own resolution.
@@ -19,7 +19,7 @@ QSizeF RtfFrameObject::intrinsicSize(QTextDocument *doc, int, const QTextFormat 
     return size;
 }
 
-void RtfFrameObject::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int, const QTextFormat &)
+void PictureFrameObject::drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int, const QTextFormat &)
 {
     painter->save();
     painter->setPen(QPen(Qt::gray, 0));
