@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The whole content of one database file as the reader process delivers it:
@@ -74,6 +76,9 @@ public:
 
     size_t size() const { return m_columns; }
     QVariant operator[](size_t column) const;
+    // A text value where the stream holds it, without making a QVariant of it; nothing for a
+    // value of any other kind.
+    std::optional<QStringView> text(size_t column) const;
     iterator begin() const { return {this, 0}; }
     iterator end() const { return {this, m_columns}; }
 
@@ -108,6 +113,9 @@ public:
 
     size_t size() const { return m_starts.size(); }
     bool empty() const { return m_starts.empty(); }
+    // The size of the whole stream that holds the rows: every text in them takes two of its
+    // bytes a unit.
+    qsizetype storageSize() const { return m_storage.size(); }
     Row operator[](size_t row) const { return Row(m_storage, m_starts[row], m_columns); }
     iterator begin() const { return {this, 0}; }
     iterator end() const { return {this, size()}; }
