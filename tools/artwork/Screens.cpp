@@ -145,7 +145,6 @@ QImage coverScreen()
     using namespace layout::cover;
     const EditionNames &n = names();
     return screen(size, [&](QPainter &p, const QRect &area) {
-
         paintPaper(p, area, ink::paleCream, 11);
         paintNightField(p, QRect(0, 0, size.width(), 100), 12);
         publisherLogo(p, QRect(28, 24, 420, 52), true);
@@ -190,7 +189,6 @@ QImage indexScreen()
     using namespace layout::index;
     const EditionNames &n = names();
     return screen(size, [&](QPainter &p, const QRect &area) {
-
         paintPaper(p, area, ink::paleCream, 21);
         paintNightField(p, QRect(0, 0, size.width(), 150), 22);
         publisherLogo(p, QRect(size.width() / 2 - 150, 12, 300, 48), true);
