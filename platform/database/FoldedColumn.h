@@ -30,7 +30,7 @@ private:
         size_t bytes;
         void operator()(QChar *units) const;
     };
-    std::unique_ptr<QChar[], Unmap> m_units;   // mapped memory of its own (see the constructor)
+    std::unique_ptr<QChar[], Unmap> m_units;   // mapped memory of its own (see reserve)
     QStringView m_text;
     std::vector<qsizetype> m_starts;  // row r is [m_starts[r], m_starts[r + 1])
     std::vector<bool> m_null;
