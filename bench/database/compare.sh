@@ -93,8 +93,9 @@ awk '
 search_us_per_row=$(awk '/"name":/ { gsub(/[",]/, "", $2); name = $2 }
   /"row":/ && name == "BM_Search/common" { gsub(/,/, "", $2); printf "%.4f", $2 * 1e6 }' "$out")
 
-set -- $("$bench" --first-search)
-echo "first search after the open (prepares the column): $1 ms, the next: $2 ms"
+# The first search happens once a process: the median of five processes.
+set -- $(for i in 1 2 3 4 5; do "$bench" --first-search; done | sort -n | sed -n 3p)
+echo "first search after the open (prepares the column, median of 5 processes): $1 ms, the next: $2 ms"
 row "first search after an open" "$1 ms" "30 ms target" "$(ratio "$1" 30)" "first search after an open / 30 ms"
 
 if have sqlite3; then
