@@ -46,7 +46,7 @@ piece() {
   rm -f "$log.piece"
 }
 
-piece "rtf documents" "python3" "$here/rtf/compare_programs.py" "$build"
+piece "rtf documents" "python3" "$here/rtf/compare_programs.py" "$build/tools/rtftext/rtftext"
 piece "database" "mdb-export" "$here/database/compare.sh" "$build"
 piece "start-up" "" "$here/startup/compare.sh" "$build"
 piece "video frames" "ffmpeg,ffprobe" "$here/video/compare.sh" "$build"

@@ -36,10 +36,16 @@ mb() { awk -v b="$1" 'BEGIN { printf "%.1f MB", b / 1e6 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 rows_table=$(mktemp)
+ratios=$(mktemp)
 out=$(mktemp)
 sqlite_db=$(mktemp)
-trap 'rm -f "$rows_table" "$out" "$sqlite_db"' EXIT
-row() { printf '%-44s %14s %22s %7s\n' "$1" "$2" "$3" "$4" >>"$rows_table"; }
+trap 'rm -f "$rows_table" "$ratios" "$out" "$sqlite_db"' EXIT
+# row WHAT OURS OTHER RATIO [NAMED]: a row of the table; NAMED ("what / against") also names
+# the ratio on a line of its own, as bench/compare_all.sh gathers them.
+row() {
+  printf '%-44s %14s %22s %7s\n' "$1" "$2" "$3" "$4" >>"$rows_table"
+  if [ $# -ge 5 ]; then printf '%s: %s\n' "$5" "$4" >>"$ratios"; fi
+}
 
 # Cold open of the given table beside mdb-export of it.
 open_us=$(per_run_us "$bench" --open-once)
@@ -47,7 +53,8 @@ echo "cold open in a new process, $table:   $(ms "$open_us") per run"
 if have mdb-export; then
   export_us=$(per_run_us mdb-export "$file" "$table")
   echo "mdb-export $table:                    $(ms "$export_us") per run"
-  row "cold open, $(basename "$file")" "$(ms "$open_us")" "$(ms "$export_us") mdb-export" "$(ratio "$open_us" "$export_us")"
+  row "cold open, $(basename "$file")" "$(ms "$open_us")" "$(ms "$export_us") mdb-export" "$(ratio "$open_us" "$export_us")" \
+    "cold open, $(basename "$file") / mdb-export"
 fi
 
 # The same for a table of 1,000,000 rows, and the peak resident size of its open.
@@ -64,13 +71,13 @@ if have mdb-export; then
   big_export_us=$(per_run_us mdb-export "$big" HotSpot)
   echo "mdb-export, 1,000,000 rows:                 $(ms "$big_export_us") per run"
   row "cold open, 1,000,000 rows" "$(ms "$big_open_us")" "$(ms "$big_export_us") mdb-export" \
-    "$(ratio "$big_open_us" "$big_export_us")"
+    "$(ratio "$big_open_us" "$big_export_us")" "cold open, 1,000,000 rows / mdb-export"
 fi
 set -- $(MIRVA_BENCH_DB="$big" MIRVA_BENCH_TABLE=HotSpot MIRVA_BENCH_INDEX=Tag "$bench" --open-peak)
 peak_kb=$1 file_bytes=$2
 echo "peak resident size of that open:            $(mb $((peak_kb * 1024))), file $(mb "$file_bytes")"
 row "peak of the 1,000,000-row open / file" "$(mb $((peak_kb * 1024)))" "$(mb "$file_bytes") file" \
-  "$(ratio "$((peak_kb * 1024))" "$file_bytes")"
+  "$(ratio "$((peak_kb * 1024))" "$file_bytes")" "peak of the 1,000,000-row open / file size"
 
 # The engine's benchmarks; the search's time per row goes beside sqlite3's.
 "$bench" --benchmark_min_time=0.5 --benchmark_format=json --benchmark_out="$out" \
@@ -86,8 +93,10 @@ awk '
 search_us_per_row=$(awk '/"name":/ { gsub(/[",]/, "", $2); name = $2 }
   /"row":/ && name == "BM_Search/common" { gsub(/,/, "", $2); printf "%.4f", $2 * 1e6 }' "$out")
 
-set -- $("$bench" --first-search)
-echo "first search after the open (prepares the column): $1 ms, the next: $2 ms"
+# The first search happens once a process: the median of five processes.
+set -- $(for i in 1 2 3 4 5; do "$bench" --first-search; done | sort -n | sed -n 3p)
+echo "first search after the open (prepares the column, median of 5 processes): $1 ms, the next: $2 ms"
+row "first search after an open" "$1 ms" "30 ms target" "$(ratio "$1" 30)" "first search after an open / 30 ms"
 
 if have sqlite3; then
   # The bibliography's rows in a table of sqlite3's own, read from the build's description.
@@ -102,7 +111,7 @@ if have sqlite3; then
   sqlite_us_per_row=$(awk -v s="$sqlite_s" -v n="$count" 'BEGIN { printf "%.4f", s * 1e6 / n }')
   echo "sqlite3 LIKE '%prostate%' over $count rows: $sqlite_s s, $sqlite_us_per_row us per row"
   row "search *prostate*, us a row" "$search_us_per_row" "$sqlite_us_per_row sqlite3" \
-    "$(ratio "$search_us_per_row" "$sqlite_us_per_row")"
+    "$(ratio "$search_us_per_row" "$sqlite_us_per_row")" "search *prostate*, a row / sqlite3"
 else
   row "search *prostate*, us a row" "$search_us_per_row" "-" "-"
 fi
@@ -110,3 +119,5 @@ fi
 echo
 printf '%-44s %14s %22s %7s\n' "database" "ours" "other" "ratio"
 cat "$rows_table"
+echo
+cat "$ratios"

@@ -22,12 +22,7 @@ set(titles "Zonal anatomy of the human prostate in serial sections"
            "Physical activity and voiding symptoms")
 set(journals "Urologia Castelm" "Scand J Endourol" "Prostate Res" "J Urol Adriat" "Clin Androl Rev"
              "Acta Urol Kestrup" "Eur Arch Urodyn")
-set(text "table Bibliografia\ncolumn Nome text 10\ncolumn Descrizione text 255\nindex Nome unique Nome\nrows\n")
-file(WRITE "${OUTPUT}" "${text}")
-# Appended a thousand rows at a time: one growing string would be copied on every row.
-set(text "")
-math(EXPR last "${ROWS} - 1")
-foreach(i RANGE ${last})
+function(bibliography_row i row)
   # Coprime steps through each list, so that neighbouring entries differ in every part.
   math(EXPR a "${i} % 23")
   math(EXPR b "(${i} * 7 + 3) % 23")
@@ -41,11 +36,9 @@ foreach(i RANGE ${last})
   list(GET authors ${b} second)
   list(GET titles ${t} title)
   list(GET journals ${j} journal)
-  string(APPEND text "B${i} | ${first} K, ${second} M. ${title}. ${journal} ${year};${volume}:${page}-${end}.\n")
-  math(EXPR chunk "${i} % 1000")
-  if(chunk EQUAL 999 OR i EQUAL last)
-    file(APPEND "${OUTPUT}" "${text}")
-    set(text "")
-  endif()
-endforeach()
-file(APPEND "${OUTPUT}" "end\n")
+  set(${row} "B${i} | ${first} K, ${second} M. ${title}. ${journal} ${year};${volume}:${page}-${end}." PARENT_SCOPE)
+endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/write-rows.cmake)
+write_rows("table Bibliografia\ncolumn Nome text 10\ncolumn Descrizione text 255\nindex Nome unique Nome\nrows\n"
+           bibliography_row)

@@ -10,6 +10,8 @@
 
 #include "platform/picture/PictureControl.h"
 
+#include "bench/common/ProcessStatus.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -28,18 +30,6 @@ QString picturePath()
 {
     const QByteArray v = qgetenv("MIRVA_BENCH_PICTURE");
     return v.isEmpty() ? QStringLiteral(MIRVA_BENCH_PICTURE) : QString::fromLocal8Bit(v);
-}
-
-// A field of /proc/self/status in megabytes ("VmRSS", "VmHWM").
-double statusMB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
 }
 
 PictureControl &control()

@@ -6,6 +6,8 @@
 #include "platform/hyperview/HyperView.h"
 #include "platform/hyperview/RtfReader.h"
 
+#include "bench/common/ProcessStatus.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
@@ -17,16 +19,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-double peakMB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
 
 QByteArray smallTables()
 {
@@ -98,7 +90,7 @@ void firstScreen(benchmark::State &state, const QByteArray &rtf)
         QImage shot = view.viewport()->grab().toImage();   // paints, so lays out, what shows
         benchmark::DoNotOptimize(shot.bits());
     }
-    state.counters["peak_rss_MB"] = peakMB();
+    state.counters["peak_rss_MB"] = statusMB("VmHWM");
 }
 
 void fullLayout(benchmark::State &state, const QByteArray &rtf)

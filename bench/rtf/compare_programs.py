@@ -74,6 +74,7 @@ def main():
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
 
     print(f"{'file':<24} {'MB':>6}  {'program':<22} {'seconds':>8}  {'x reader text':>13}  {'x first screen':>14}")
+    ratios = []   # "what / against: value" lines, as bench/compare_all.sh gathers them
     with tempfile.TemporaryDirectory() as scratch:
         for path in files:
             name = os.path.basename(path)
@@ -84,9 +85,15 @@ def main():
                     text = seconds
                 elif program == "reader: first screen":
                     screen = seconds
+                ours = screen or text
+                if not program.startswith("reader:") and seconds and ours:
+                    ratios.append(f"{name}, reader {'first screen' if screen else 'text'} / {program}: "
+                                  f"{ours / seconds:.2f}")
                 shown = f"{seconds:8.3f}" if seconds is not None else "  failed"
                 print(f"{name[:24]:<24} {size:6.1f}  {program:<22} {shown}  "
                       f"{ratio(seconds, text):>13}  {ratio(seconds, screen):>14}")
+    print()
+    print("\n".join(ratios))
     missing = [p for p in ("unrtf", "pandoc", "soffice") if not shutil.which(p)]
     if missing:
         print(f"(not installed, not timed: {', '.join(missing)})")

@@ -3,6 +3,8 @@
 // and the number of shared objects loaded. The time from starting the program to its end is
 // then the time to its first window.
 
+#include "bench/common/ProcessStatus.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -15,17 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-double statusMB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
 
 int sharedObjects()
 {

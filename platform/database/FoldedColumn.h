@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 namespace jet {
@@ -23,7 +24,14 @@ public:
     void markContaining(const QString &term, std::vector<char> &matched) const;
 
 private:
-    QString m_text;
+    void reserve(qsizetype units);   // room for that many folded units
+
+    struct Unmap {
+        size_t bytes;
+        void operator()(QChar *units) const;
+    };
+    std::unique_ptr<QChar[], Unmap> m_units;   // mapped memory of its own (see reserve)
+    QStringView m_text;
     std::vector<qsizetype> m_starts;  // row r is [m_starts[r], m_starts[r + 1])
     std::vector<bool> m_null;
 };

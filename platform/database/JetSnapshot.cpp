@@ -50,14 +50,19 @@ public:
         return n;
     }
     // The text where it lies in the stream.
-    QString rawText()
+    QStringView textView()
     {
         const quint32 n = get<quint32>();
         if ((m_p - m_begin) & 1)
             take(1);
         if (qint64(n) > (m_end - m_p) / 2)
             throw std::runtime_error("snapshot stream cut short");
-        return QString::fromRawData(reinterpret_cast<const QChar *>(take(size_t(n) * 2)), qsizetype(n));
+        return QStringView(reinterpret_cast<const char16_t *>(take(size_t(n) * 2)), qsizetype(n));
+    }
+    QString rawText()
+    {
+        const QStringView view = textView();
+        return QString::fromRawData(view.data(), view.size());
     }
     QString text()
     {
@@ -78,7 +83,7 @@ public:
         case Tag::TrueValue: return;
         case Tag::IntValue: take(sizeof(qint32)); return;
         case Tag::DoubleValue: take(sizeof(double)); return;
-        case Tag::TextValue: rawText(); return;
+        case Tag::TextValue: textView(); return;
         case Tag::BytesValue: take(get<quint32>()); return;
         default: throw std::runtime_error("malformed snapshot stream");
         }
@@ -145,6 +150,16 @@ QVariant Row::operator[](size_t column) const
     for (size_t c = 0; c < column; ++c)
         in.skipValue();
     return in.value();
+}
+
+std::optional<QStringView> Row::text(size_t column) const
+{
+    Reader in(*m_storage, m_at);
+    for (size_t c = 0; c < column; ++c)
+        in.skipValue();
+    if (in.get<quint8>() != Tag::TextValue)
+        return std::nullopt;
+    return in.textView();
 }
 
 QVariant ownedValue(const QVariant &value)

@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The whole content of one database file as the reader process delivers it:
@@ -53,27 +55,32 @@ struct Index {
 // The value with text of its own, safe to keep after its snapshot is gone.
 QVariant ownedValue(const QVariant &value);
 
+// Goes through a row's values or a table's rows by position, each made by operator[].
+template <typename Container> class PositionIterator
+{
+public:
+    PositionIterator(const Container *container, size_t at) : m_container(container), m_at(at) {}
+    auto operator*() const { return (*m_container)[m_at]; }
+    PositionIterator &operator++() { ++m_at; return *this; }
+    bool operator!=(const PositionIterator &o) const { return m_at != o.m_at; }
+
+private:
+    const Container *m_container;
+    size_t m_at;
+};
+
 // One row of a table: its values where the snapshot stream holds them, decoded when read.
 // A view: it reads its table's rows, so it lives no longer than the table.
 class Row
 {
 public:
-    class iterator
-    {
-    public:
-        QVariant operator*() const { return (*m_row)[m_column]; }
-        iterator &operator++() { ++m_column; return *this; }
-        bool operator!=(const iterator &o) const { return m_column != o.m_column; }
-
-    private:
-        friend class Row;
-        iterator(const Row *row, size_t column) : m_row(row), m_column(column) {}
-        const Row *m_row;
-        size_t m_column;
-    };
+    using iterator = PositionIterator<Row>;
 
     size_t size() const { return m_columns; }
     QVariant operator[](size_t column) const;
+    // A text value where the stream holds it, without making a QVariant of it; nothing for a
+    // value of any other kind.
+    std::optional<QStringView> text(size_t column) const;
     iterator begin() const { return {this, 0}; }
     iterator end() const { return {this, m_columns}; }
 
@@ -92,22 +99,13 @@ struct Snapshot;
 class Rows
 {
 public:
-    class iterator
-    {
-    public:
-        Row operator*() const { return (*m_rows)[m_row]; }
-        iterator &operator++() { ++m_row; return *this; }
-        bool operator!=(const iterator &o) const { return m_row != o.m_row; }
-
-    private:
-        friend class Rows;
-        iterator(const Rows *rows, size_t row) : m_rows(rows), m_row(row) {}
-        const Rows *m_rows;
-        size_t m_row;
-    };
+    using iterator = PositionIterator<Rows>;
 
     size_t size() const { return m_starts.size(); }
     bool empty() const { return m_starts.empty(); }
+    // The size of the whole stream that holds the rows: every text in them takes two of its
+    // bytes a unit.
+    qsizetype storageSize() const { return m_storage.size(); }
     Row operator[](size_t row) const { return Row(m_storage, m_starts[row], m_columns); }
     iterator begin() const { return {this, 0}; }
     iterator end() const { return {this, size()}; }

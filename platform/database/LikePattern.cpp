@@ -88,8 +88,21 @@ QString LikePattern::foldCase(QStringView text)
 
 void LikePattern::foldCase(QStringView text, QChar *to)
 {
-    for (QChar c : text)
-        *to++ = fold(c);
+    // First as if every unit were ASCII, in a loop without branches that the compiler turns
+    // into vector instructions; then the few units beyond ASCII, if any, folded one by one.
+    const char16_t *from = text.utf16();
+    char16_t *out = reinterpret_cast<char16_t *>(to);
+    const qsizetype size = text.size();
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = from[i];
+        seen |= c;
+        out[i] = char16_t(c + (char16_t(c - u'A') < 26 ? 0x20 : 0));
+    }
+    if (seen >= 0x80)
+        for (qsizetype i = 0; i < size; ++i)
+            if (from[i] >= 0x80)
+                out[i] = fold(QChar(from[i])).unicode();
 }
 
 std::optional<QString> LikePattern::containedTerm() const

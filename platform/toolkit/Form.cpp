@@ -73,8 +73,7 @@ void Form::applySize(QSize size)
     // The limits are lifted first, so that the window sees this one resize and no step
     // between the old size and the new. A Resize handler may set another size inside the
     // resize: the size the window has afterwards is the one fixed.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    liftSizeLimits();
     resize(size);
     setFixedSize(this->size());
 }
@@ -82,12 +81,16 @@ void Form::applySize(QSize size)
 void Form::setUserResizable(bool resizable)
 {
     m_userResizable = resizable;
-    if (resizable) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else {
+    if (resizable)
+        liftSizeLimits();
+    else
         setFixedSize(size());
-    }
+}
+
+void Form::liftSizeLimits()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Form::Centre()

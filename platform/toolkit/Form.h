@@ -132,6 +132,7 @@ protected:
 
 private:
     void applySize(QSize size);
+    void liftSizeLimits();
     QSize frameExtent() const { return frameGeometry().size() - size(); }
 
     QPixmap m_picture;

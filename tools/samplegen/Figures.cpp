@@ -95,8 +95,8 @@ void urinaryTract(QPainter &p)
     label(p, QPointF(120, 745), QPointF(508, 745), "Urethra");
 }
 
-void barChart(QPainter &p, const QString &caption, const QString &plate, const QStringList &groups,
-              const QList<double> &values, const QString &unit, double top)
+// The title and the two axes of a chart; returns the plot area, with the font set for the scale.
+QRectF chartAxes(QPainter &p, const QString &caption, const QString &plate)
 {
     title(p, caption, plate);
     p.setRenderHint(QPainter::Antialiasing);
@@ -105,6 +105,13 @@ void barChart(QPainter &p, const QString &caption, const QString &plate, const Q
     p.drawLine(area.bottomLeft(), area.bottomRight());
     p.drawLine(area.bottomLeft(), area.topLeft());
     p.setFont(QFont("Liberation Sans", 13));
+    return area;
+}
+
+void barChart(QPainter &p, const QString &caption, const QString &plate, const QStringList &groups,
+              const QList<double> &values, const QString &unit, double top)
+{
+    const QRectF area = chartAxes(p, caption, plate);
     for (int v = 0; v <= top; v += int(top / 4)) {
         const double y = area.bottom() - area.height() * v / top;
         p.setPen(QPen(QColor(190, 190, 200), 1, Qt::DashLine));
@@ -250,13 +257,7 @@ void histology(QPainter &p)
 
 void lineChart(QPainter &p)
 {
-    title(p, "Symptom score during two years of treatment", "Plate 6");
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(120, 120, 840, 520);
-    p.setPen(QPen(kInk, 2));
-    p.drawLine(area.bottomLeft(), area.bottomRight());
-    p.drawLine(area.bottomLeft(), area.topLeft());
-    p.setFont(QFont("Liberation Sans", 13));
+    const QRectF area = chartAxes(p, "Symptom score during two years of treatment", "Plate 6");
     for (int month = 0; month <= 24; month += 6)
         p.drawText(QRectF(area.left() + area.width() * month / 24 - 40, area.bottom() + 8, 80, 24), Qt::AlignCenter,
                    QString("%1 mo").arg(month));
