@@ -16,9 +16,11 @@
 
 namespace {
 
+// One collator a thread: a collator opens its ICU collator lazily on first use, which two
+// threads sharing one would race for (files may be indexed on several threads at once).
 const QCollator &generalSortOrder()
 {
-    static const QCollator collator = [] {
+    static thread_local const QCollator collator = [] {
         QCollator c(QLocale(QLocale::English, QLocale::UnitedStates));
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
