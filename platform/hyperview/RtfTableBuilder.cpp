@@ -5,6 +5,7 @@
 #include "RtfParagraphBorder.h"
 #include "platform/base/Twips.h"
 
+#include <QTextCursor>
 #include <QTextTable>
 
 #include <algorithm>
@@ -99,8 +100,8 @@ void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
         openTable();
         placeRow();
     } else if (m_rowEnded) {
-        m_table->appendRows(1);
-        ++m_row;
+        if (++m_row == m_rows)
+            appendRows();
         m_col = 0;
         m_rowEnded = false;
         placeRow();
@@ -123,6 +124,8 @@ void RtfTableBuilder::finish()
 {
     if (m_box)
         closeBox(0);
+    if (m_table)
+        removeSpareRows();
 }
 
 void RtfTableBuilder::openBox(const RtfParaProps &para)
@@ -191,6 +194,7 @@ void RtfTableBuilder::openTable()
     f.setBorderCollapse(true);
     m_table = m_out.cursor().insertTable(1, columns, f);
     m_columns = columns;
+    m_rows = 1;
     m_grid.clear();
     m_row = m_col = 0;
     m_cursorRow = m_cursorCol = -1;
@@ -207,10 +211,38 @@ void RtfTableBuilder::closeTable(int spaceBelow)
         m_table->setFormat(f);
     }
     QTextCursor &c = m_out.cursor();
+    removeSpareRows();
     c = m_table->lastCursorPosition();
     c.movePosition(QTextCursor::NextCharacter);
     m_table = nullptr;
     m_out.forgetBlockFormat();
+}
+
+void RtfTableBuilder::appendRows()
+{
+    // Rows are added a few at a time ahead of need: after each addition the table rebuilds its
+    // whole cell grid on the next look-up.
+    const int more = std::clamp(m_rows / 2, 1, kMaxSpareRows);
+    m_table->appendRows(more);
+    m_rows += more;
+}
+
+void RtfTableBuilder::removeSpareRows()
+{
+    if (m_rows == m_row + 1)
+        return;
+    // Removing the empty cells joins the last written paragraph to the first of them, which keeps
+    // its own formats when the written one is empty: they are given back.
+    QTextCursor last(&m_out.document());
+    last.setPosition(m_table->lastPosition() - (m_rows - 1 - m_row) * m_columns);
+    const QTextBlockFormat blockFormat = last.blockFormat();
+    const QTextCharFormat charFormat = last.blockCharFormat();
+    m_table->removeRows(m_row + 1, m_rows - m_row - 1);
+    m_rows = m_row + 1;
+    if (last.blockFormat() != blockFormat)
+        last.setBlockFormat(blockFormat);
+    if (last.blockCharFormat() != charFormat)
+        last.setBlockCharFormat(charFormat);
 }
 
 void RtfTableBuilder::placeRow()
@@ -309,10 +341,10 @@ void RtfTableBuilder::moveToCell()
     QTextCursor &c = m_out.cursor();
     const bool sameCell = m_cursorRow == m_row && m_cursorCol == m_col;
     // Not cellAt: after any writing into a cell the table rebuilds its whole cell grid there.
-    // The row is the table's last, and its cells are written from left to right (nothing is
+    // Only empty rows follow this one, and its cells are written from left to right (nothing is
     // merged in it before it ends): the cells right of this one are still empty, a character
     // each, before the table's end.
-    c.setPosition(m_table->lastPosition() - (m_columns - 1 - column));
+    c.setPosition(m_table->lastPosition() - (m_columns - 1 - column) - (m_rows - 1 - m_row) * m_columns);
     // Cells over the column limit share the last cell, each in a paragraph of its own.
     if (sameCell || c.block().length() > 1)
         c.insertBlock();
