@@ -112,6 +112,8 @@ protected:
 
 private:
     void install(RtfDocument doc);
+    // Whether the document will need the vertical scroll bar, guessed before it is laid out.
+    bool likelyTallerThanView(const QTextDocument &doc) const;
     void updateHotSpotCursor(const QPoint &viewportPos);
     void raiseClick(long tag);
 
