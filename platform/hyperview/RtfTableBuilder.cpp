@@ -100,7 +100,7 @@ void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
         openTable();
         placeRow();
     } else if (m_rowEnded) {
-        if (++m_row == m_rows)
+        if (++m_row == m_rows - int(m_patternRow))
             appendRows();
         m_col = 0;
         m_rowEnded = false;
@@ -195,6 +195,7 @@ void RtfTableBuilder::openTable()
     m_table = m_out.cursor().insertTable(1, columns, f);
     m_columns = columns;
     m_rows = 1;
+    m_patternRow = false;
     m_grid.clear();
     m_row = m_col = 0;
     m_cursorRow = m_cursorCol = -1;
@@ -223,12 +224,49 @@ void RtfTableBuilder::appendRows()
     // Rows are added a few at a time ahead of need: after each addition the table rebuilds its
     // whole cell grid on the next look-up.
     const int more = std::clamp(m_rows / 2, 1, kMaxSpareRows);
-    m_table->appendRows(more);
+    if (!m_patternRow) {
+        // Once the table is long its last row stays empty, and rows are added before it: their
+        // cells copy the format of its first cell, made that of the row above, so that most of
+        // them already have the format their row gives them.
+        m_patternRow = m_rows >= kPatternFromRows;
+        m_table->appendRows(more + int(m_patternRow));
+        m_rows += more + int(m_patternRow);
+        return;
+    }
+    QTextTableCell pattern = m_table->cellAt(m_rows - 1, 0);
+    const QTextCharFormat above = m_table->cellAt(m_row - 1, 0).format();
+    if (pattern.format() != above)
+        pattern.setFormat(above);
+    m_table->insertRows(m_rows - 1, more);
     m_rows += more;
+}
+
+void RtfTableBuilder::clearCellFormats(int fromColumn)
+{
+    for (int column = fromColumn; column < m_columns; ++column) {
+        QTextTableCell cell = m_table->cellAt(m_row, column);
+        const QTextCharFormat now = cell.format();
+        QTextTableCellFormat plain;
+        plain.setObjectIndex(now.objectIndex());
+        plain.setTableCellRowSpan(now.tableCellRowSpan());
+        plain.setTableCellColumnSpan(now.tableCellColumnSpan());
+        if (cell.column() == column && now != plain)
+            cell.setFormat(plain);
+    }
+}
+
+void RtfTableBuilder::beforeNewColumns()
+{
+    // The new cells of a row copy the format of a cell after them, which can be one of this row:
+    // it has the format of a new table's cells, as it would have without the pattern row.
+    if (m_patternRow)
+        clearCellFormats(0);
 }
 
 void RtfTableBuilder::removeSpareRows()
 {
+    if (!m_rowEnded)
+        clearCellFormats(0);   // a row that did not end gives its cells no format
     if (m_rows == m_row + 1)
         return;
     // Removing the empty cells joins the last written paragraph to the first of them, which keeps
@@ -239,6 +277,7 @@ void RtfTableBuilder::removeSpareRows()
     const QTextCharFormat charFormat = last.blockCharFormat();
     m_table->removeRows(m_row + 1, m_rows - m_row - 1);
     m_rows = m_row + 1;
+    m_patternRow = false;
     if (last.blockFormat() != blockFormat)
         last.setBlockFormat(blockFormat);
     if (last.blockCharFormat() != charFormat)
@@ -280,6 +319,7 @@ bool RtfTableBuilder::insertBoundary(int index, int right)
     }
     if (columns >= kMaxColumns)
         return false;
+    beforeNewColumns();
     m_grid.insert(m_grid.begin() + index, right);
     if (!splits) {
         m_table->insertColumns(index, 1);
@@ -332,6 +372,7 @@ void RtfTableBuilder::moveToCell()
     int column = columnOf(m_col);
     if (column >= m_columns) {
         if (column < kMaxColumns) {
+            beforeNewColumns();
             m_table->appendColumns(column - m_columns + 1);
             m_columns = column + 1;
         } else {
@@ -395,7 +436,7 @@ void RtfTableBuilder::formatRow()
     for (int k = 0; k < cells; ++k) {
         const QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
         if (cell.column() == m_placements[k].start)
-            row.emplace_back(cell, cell.format().toTableCellFormat());
+            row.emplace_back(cell, QTextTableCellFormat());
         else
             row.emplace_back();   // merged into the cell before it
     }
@@ -404,7 +445,11 @@ void RtfTableBuilder::formatRow()
         auto &[cell, f] = row[std::size_t(k)];
         if (!cell.isValid())
             continue;
-        const QTextTableCellFormat before = f;
+        // What the definition gives, not what the cell has: a new cell may have copied another's.
+        const QTextCharFormat before = cell.format();
+        f.setObjectIndex(before.objectIndex());
+        f.setTableCellRowSpan(before.tableCellRowSpan());
+        f.setTableCellColumnSpan(before.tableCellColumnSpan());
         const double widths[4] = {d.border[0] / kTwipsPerPixel, d.border[1] / kTwipsPerPixel,
                                   d.border[2] / kTwipsPerPixel, d.border[3] / kTwipsPerPixel};
         auto brush = [&](int side) {
@@ -429,6 +474,8 @@ void RtfTableBuilder::formatRow()
         if (f != before)
             cell.setFormat(f);
     }
+    // The cells right of those the row defines have no format of their own.
+    clearCellFormats(cells == 0 ? 0 : m_placements[cells - 1].start + m_placements[cells - 1].span);
 
     for (int k = 0; k < cells; ++k) {
         const CellDef &d = m_rowDef[k];

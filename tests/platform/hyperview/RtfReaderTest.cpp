@@ -387,6 +387,35 @@ TEST(RtfReaderTables, TablesHoldTheRowsWritten)
     }
 }
 
+// In a long table every cell has the borders its own row gives it, whatever the rows around it
+// have; a row that did not end gives its cells none.
+TEST(RtfReaderTables, LongTablesGiveEachCellItsOwnRowsBorders)
+{
+    QByteArray rtf = R"({\rtf1 )";
+    for (int row = 0; row < 30; ++row)
+        rtf += (row % 3 != 2 ? QByteArray(R"(\trowd\cellx2000\cellx4000)")
+                        : QByteArray(R"(\trowd\clbrdrt\brdrs\cellx2000\clbrdrt\brdrs\cellx4000)"))
+            + R"(\pard\intbl A\cell B\cell\row)";
+    rtf += R"(\trowd\clbrdrt\brdrs\cellx2000\cellx4000\cellx6000\pard\intbl C\cell D\cell E\cell\row)";
+    rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl F\cell\pard After\par})";
+    const RtfDocument doc = RtfReader::read(rtf);
+    auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rows(), 32);
+    ASSERT_EQ(table->columns(), 3);
+    auto top = [&](int row, int column) { return table->cellAt(row, column).format().toTableCellFormat().topBorder(); };
+    for (int row = 0; row < 30; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(top(row, 0) > 0, row % 3 == 2);
+        EXPECT_EQ(top(row, 1) > 0, row % 3 == 2);
+    }
+    EXPECT_GT(top(30, 0), 0);
+    EXPECT_EQ(top(30, 1), 0);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(top(31, column), 0) << column;
+    EXPECT_EQ(table->cellAt(31, 0).firstCursorPosition().block().text(), "F");
+}
+
 // Some writers put the nested cells themselves inside the nested row's properties.
 TEST(RtfReaderTables, TextInsideNestedRowPropertiesIsShownAndKeepsTheOuterRow)
 {
