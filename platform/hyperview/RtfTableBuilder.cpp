@@ -15,6 +15,42 @@ constexpr double kTwipsPerPixel = Twips::kPerPixel;
 // Boundaries of different rows closer than a pixel are drawn as one line: they share a column edge.
 constexpr int kSnapTwips = Twips::kPerPixel;
 constexpr int kMaxTwips = 1 << 24;
+
+// A new table's cell format, for the cell whose format is `cell`: its table and its spans.
+QTextTableCellFormat plainCellFormat(const QTextCharFormat &cell)
+{
+    if (cell.propertyCount() == 2)
+        return cell.toTableCellFormat();   // it is one: its table and its type
+    QTextTableCellFormat plain;
+    plain.setObjectIndex(cell.objectIndex());
+    plain.setTableCellRowSpan(cell.tableCellRowSpan());
+    plain.setTableCellColumnSpan(cell.tableCellColumnSpan());
+    return plain;
+}
+
+// Whether two cell formats hold the same properties: formats with the same ones in another
+// order are not equal, and cells copied from another cell have them in another order.
+bool sameCellFormat(const QTextFormat &a, const QTextFormat &b)
+{
+    static constexpr int kCellProperties[] = {
+        QTextFormat::ObjectIndex, QTextFormat::ObjectType, QTextFormat::TableCellRowSpan,
+        QTextFormat::TableCellColumnSpan, QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+        QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder,
+        QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+        QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle,
+        QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellLeftBorderBrush,
+        QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush,
+        QTextFormat::BackgroundBrush, QTextFormat::TextVerticalAlignment};
+    if (a.propertyCount() != b.propertyCount())
+        return false;
+    int held = 0;
+    for (int p : kCellProperties) {
+        if (a.hasProperty(p) != b.hasProperty(p) || (a.hasProperty(p) && a.property(p) != b.property(p)))
+            return false;
+        held += a.hasProperty(p);
+    }
+    return held == a.propertyCount();   // no other property either
+}
 } // namespace
 
 RtfTableBuilder::RtfTableBuilder(RtfDocumentBuilder &out, const RtfColorTable &colors)
@@ -246,11 +282,8 @@ void RtfTableBuilder::clearCellFormats(int fromColumn)
     for (int column = fromColumn; column < m_columns; ++column) {
         QTextTableCell cell = m_table->cellAt(m_row, column);
         const QTextCharFormat now = cell.format();
-        QTextTableCellFormat plain;
-        plain.setObjectIndex(now.objectIndex());
-        plain.setTableCellRowSpan(now.tableCellRowSpan());
-        plain.setTableCellColumnSpan(now.tableCellColumnSpan());
-        if (cell.column() == column && now != plain)
+        const QTextTableCellFormat plain = plainCellFormat(now);
+        if (cell.column() == column && plain != now && !sameCellFormat(plain, now))
             cell.setFormat(plain);
     }
 }
@@ -436,7 +469,7 @@ void RtfTableBuilder::formatRow()
     for (int k = 0; k < cells; ++k) {
         const QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
         if (cell.column() == m_placements[k].start)
-            row.emplace_back(cell, QTextTableCellFormat());
+            row.emplace_back(cell, plainCellFormat(cell.format()));
         else
             row.emplace_back();   // merged into the cell before it
     }
@@ -447,9 +480,6 @@ void RtfTableBuilder::formatRow()
             continue;
         // What the definition gives, not what the cell has: a new cell may have copied another's.
         const QTextCharFormat before = cell.format();
-        f.setObjectIndex(before.objectIndex());
-        f.setTableCellRowSpan(before.tableCellRowSpan());
-        f.setTableCellColumnSpan(before.tableCellColumnSpan());
         const double widths[4] = {d.border[0] / kTwipsPerPixel, d.border[1] / kTwipsPerPixel,
                                   d.border[2] / kTwipsPerPixel, d.border[3] / kTwipsPerPixel};
         auto brush = [&](int side) {
@@ -471,7 +501,7 @@ void RtfTableBuilder::formatRow()
             f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         else if (d.vAlign == 2)
             f.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        if (f != before)
+        if (f != before && !sameCellFormat(f, before))
             cell.setFormat(f);
     }
     // The cells right of those the row defines have no format of their own.
