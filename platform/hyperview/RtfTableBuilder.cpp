@@ -298,7 +298,7 @@ void RtfTableBuilder::beforeNewColumns()
 
 void RtfTableBuilder::removeSpareRows()
 {
-    if (!m_rowEnded)
+    if (m_patternRow && !m_rowEnded)
         clearCellFormats(0);   // a row that did not end gives its cells no format
     if (m_rows == m_row + 1)
         return;
