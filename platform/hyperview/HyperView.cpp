@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -74,9 +75,32 @@ void HyperView::install(ReadDocument doc)
     std::unique_ptr<QTextDocument> previous = std::move(m_document);
     m_document = std::move(doc.document);
     m_hotSpots = std::move(doc.hotSpots);
+    // A tall document would be laid out at the view's width, then again once the scroll bar it
+    // needs has narrowed the view: the bar is shown before the only layout instead.
+    const bool barFirst = m_wrapWidth <= 0 && isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+        && !verticalScrollBar()->isVisible() && likelyTallerThanView(*m_document);
+    if (barFirst) {
+        setDocument(nullptr);   // the previous document is not laid out again at the new width
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
     setDocument(m_document.get());
+    if (barFirst)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setWrapWidth(m_wrapWidth);
     m_htag = 0;
+}
+
+bool HyperView::likelyTallerThanView(const QTextDocument &doc) const
+{
+    // A paragraph of the main flow or a table row is rarely less than half a line of the view's
+    // font high. A wrong guess costs the second layout that showing the bar later would.
+    const int lines = viewport()->height() / std::max(1, fontMetrics().lineSpacing() / 2) + 1;
+    int count = 0;
+    for (auto it = doc.rootFrame()->begin(); !it.atEnd() && count < lines; ++it) {
+        const auto *table = qobject_cast<const QTextTable *>(it.currentFrame());
+        count += table ? table->rows() : 1;
+    }
+    return count >= lines;
 }
 
 int HyperView::ClearAll()

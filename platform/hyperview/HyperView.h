@@ -115,6 +115,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
+    // Whether the document will need the vertical scroll bar, guessed before it is laid out.
+    bool likelyTallerThanView(const QTextDocument &doc) const;
     void updateHotSpotCursor(const QPoint &viewportPos);
     void raiseClick(long tag);
 

@@ -5,6 +5,7 @@
 #include "RtfParagraphBorder.h"
 #include "platform/base/Twips.h"
 
+#include <QTextCursor>
 #include <QTextTable>
 
 #include <algorithm>
@@ -14,6 +15,42 @@ constexpr double kTwipsPerPixel = Twips::kPerPixel;
 // Boundaries of different rows closer than a pixel are drawn as one line: they share a column edge.
 constexpr int kSnapTwips = Twips::kPerPixel;
 constexpr int kMaxTwips = 1 << 24;
+
+// A new table's cell format, for the cell whose format is `cell`: its table and its spans.
+QTextTableCellFormat plainCellFormat(const QTextCharFormat &cell)
+{
+    if (cell.propertyCount() == 2)
+        return cell.toTableCellFormat();   // it is one: its table and its type
+    QTextTableCellFormat plain;
+    plain.setObjectIndex(cell.objectIndex());
+    plain.setTableCellRowSpan(cell.tableCellRowSpan());
+    plain.setTableCellColumnSpan(cell.tableCellColumnSpan());
+    return plain;
+}
+
+// Whether two cell formats hold the same properties: formats with the same ones in another
+// order are not equal, and cells copied from another cell have them in another order.
+bool sameCellFormat(const QTextFormat &a, const QTextFormat &b)
+{
+    static constexpr int kCellProperties[] = {
+        QTextFormat::ObjectIndex, QTextFormat::ObjectType, QTextFormat::TableCellRowSpan,
+        QTextFormat::TableCellColumnSpan, QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder,
+        QTextFormat::TableCellBottomBorder, QTextFormat::TableCellRightBorder,
+        QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+        QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle,
+        QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellLeftBorderBrush,
+        QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush,
+        QTextFormat::BackgroundBrush, QTextFormat::TextVerticalAlignment};
+    if (a.propertyCount() != b.propertyCount())
+        return false;
+    int held = 0;
+    for (int p : kCellProperties) {
+        if (a.hasProperty(p) != b.hasProperty(p) || (a.hasProperty(p) && a.property(p) != b.property(p)))
+            return false;
+        held += a.hasProperty(p);
+    }
+    return held == a.propertyCount();   // no other property either
+}
 } // namespace
 
 RtfTableBuilder::RtfTableBuilder(RtfDocumentBuilder &out, const RtfColorTable &colors)
@@ -111,8 +148,8 @@ void RtfTableBuilder::beforeContent(bool inTable, int spaceBefore)
         openTable();
         placeRow();
     } else if (m_rowEnded) {
-        m_table->appendRows(1);
-        ++m_row;
+        if (++m_row == m_rows - int(m_patternRow))
+            appendRows();
         m_col = 0;
         m_rowEnded = false;
         placeRow();
@@ -135,6 +172,8 @@ void RtfTableBuilder::finish()
 {
     if (m_box)
         closeBox(0);
+    if (m_table)
+        removeSpareRows();
 }
 
 void RtfTableBuilder::openBox(const RtfParaProps &para)
@@ -203,6 +242,8 @@ void RtfTableBuilder::openTable()
     f.setBorderCollapse(true);
     m_table = m_out.cursor().insertTable(1, columns, f);
     m_columns = columns;
+    m_rows = 1;
+    m_patternRow = false;
     m_grid.clear();
     m_row = m_col = 0;
     m_cursorRow = m_cursorCol = -1;
@@ -219,10 +260,73 @@ void RtfTableBuilder::closeTable(int spaceBelow)
         m_table->setFormat(f);
     }
     QTextCursor &c = m_out.cursor();
+    removeSpareRows();
     c = m_table->lastCursorPosition();
     c.movePosition(QTextCursor::NextCharacter);
     m_table = nullptr;
     m_out.forgetBlockFormat();
+}
+
+void RtfTableBuilder::appendRows()
+{
+    // Rows are added a few at a time ahead of need: after each addition the table rebuilds its
+    // whole cell grid on the next look-up.
+    const int more = std::clamp(m_rows / 2, 1, kMaxSpareRows);
+    if (!m_patternRow) {
+        // Once the table is long its last row stays empty, and rows are added before it: their
+        // cells copy the format of its first cell, made that of the row above, so that most of
+        // them already have the format their row gives them.
+        m_patternRow = m_rows >= kPatternFromRows;
+        m_table->appendRows(more + int(m_patternRow));
+        m_rows += more + int(m_patternRow);
+        return;
+    }
+    QTextTableCell pattern = m_table->cellAt(m_rows - 1, 0);
+    const QTextCharFormat above = m_table->cellAt(m_row - 1, 0).format();
+    if (pattern.format() != above)
+        pattern.setFormat(above);
+    m_table->insertRows(m_rows - 1, more);
+    m_rows += more;
+}
+
+void RtfTableBuilder::clearCellFormats(int fromColumn)
+{
+    for (int column = fromColumn; column < m_columns; ++column) {
+        QTextTableCell cell = m_table->cellAt(m_row, column);
+        const QTextCharFormat now = cell.format();
+        const QTextTableCellFormat plain = plainCellFormat(now);
+        if (cell.column() == column && plain != now && !sameCellFormat(plain, now))
+            cell.setFormat(plain);
+    }
+}
+
+void RtfTableBuilder::beforeNewColumns()
+{
+    // The new cells of a row copy the format of a cell after them, which can be one of this row:
+    // it has the format of a new table's cells, as it would have without the pattern row.
+    if (m_patternRow)
+        clearCellFormats(0);
+}
+
+void RtfTableBuilder::removeSpareRows()
+{
+    if (m_patternRow && !m_rowEnded)
+        clearCellFormats(0);   // a row that did not end gives its cells no format
+    if (m_rows == m_row + 1)
+        return;
+    // Removing the empty cells joins the last written paragraph to the first of them, which keeps
+    // its own formats when the written one is empty: they are given back.
+    QTextCursor last(&m_out.document());
+    last.setPosition(m_table->lastPosition() - (m_rows - 1 - m_row) * m_columns);
+    const QTextBlockFormat blockFormat = last.blockFormat();
+    const QTextCharFormat charFormat = last.blockCharFormat();
+    m_table->removeRows(m_row + 1, m_rows - m_row - 1);
+    m_rows = m_row + 1;
+    m_patternRow = false;
+    if (last.blockFormat() != blockFormat)
+        last.setBlockFormat(blockFormat);
+    if (last.blockCharFormat() != charFormat)
+        last.setBlockCharFormat(charFormat);
 }
 
 void RtfTableBuilder::placeRow()
@@ -260,6 +364,7 @@ bool RtfTableBuilder::insertBoundary(int index, int right)
     }
     if (columns >= kMaxColumns)
         return false;
+    beforeNewColumns();
     m_grid.insert(m_grid.begin() + index, right);
     if (!splits) {
         m_table->insertColumns(index, 1);
@@ -312,6 +417,7 @@ void RtfTableBuilder::moveToCell()
     int column = columnOf(m_col);
     if (column >= m_columns) {
         if (column < kMaxColumns) {
+            beforeNewColumns();
             m_table->appendColumns(column - m_columns + 1);
             m_columns = column + 1;
         } else {
@@ -321,10 +427,10 @@ void RtfTableBuilder::moveToCell()
     QTextCursor &c = m_out.cursor();
     const bool sameCell = m_cursorRow == m_row && m_cursorCol == m_col;
     // Not cellAt: after any writing into a cell the table rebuilds its whole cell grid there.
-    // The row is the table's last, and its cells are written from left to right (nothing is
+    // Only empty rows follow this one, and its cells are written from left to right (nothing is
     // merged in it before it ends): the cells right of this one are still empty, a character
     // each, before the table's end.
-    c.setPosition(m_table->lastPosition() - (m_columns - 1 - column));
+    c.setPosition(m_table->lastPosition() - (m_columns - 1 - column) - (m_rows - 1 - m_row) * m_columns);
     // Cells over the column limit share the last cell, each in a paragraph of its own.
     if (sameCell || c.block().length() > 1)
         c.insertBlock();
@@ -375,7 +481,7 @@ void RtfTableBuilder::formatRow()
     for (int k = 0; k < cells; ++k) {
         const QTextTableCell cell = m_table->cellAt(m_row, m_placements[k].start);
         if (cell.column() == m_placements[k].start)
-            row.emplace_back(cell, cell.format().toTableCellFormat());
+            row.emplace_back(cell, plainCellFormat(cell.format()));
         else
             row.emplace_back();   // merged into the cell before it
     }
@@ -384,7 +490,8 @@ void RtfTableBuilder::formatRow()
         auto &[cell, f] = row[std::size_t(k)];
         if (!cell.isValid())
             continue;
-        const QTextTableCellFormat before = f;
+        // What the definition gives, not what the cell has: a new cell may have copied another's.
+        const QTextCharFormat before = cell.format();
         const double widths[4] = {d.border[0] / kTwipsPerPixel, d.border[1] / kTwipsPerPixel,
                                   d.border[2] / kTwipsPerPixel, d.border[3] / kTwipsPerPixel};
         auto brush = [&](int side) {
@@ -406,9 +513,11 @@ void RtfTableBuilder::formatRow()
             f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         else if (d.vAlign == 2)
             f.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        if (f != before)
+        if (f != before && !sameCellFormat(f, before))
             cell.setFormat(f);
     }
+    // The cells right of those the row defines have no format of their own.
+    clearCellFormats(cells == 0 ? 0 : m_placements[cells - 1].start + m_placements[cells - 1].span);
 
     for (int k = 0; k < cells; ++k) {
         const CellDef &d = m_rowDef[k];

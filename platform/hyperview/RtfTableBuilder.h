@@ -68,6 +68,12 @@ private:
     void closeBox(int spaceBelow);
     void openTable();
     void closeTable(int spaceBelow);
+    // Gives the table a row for m_row, and a few empty ones below it for the rows to come.
+    void appendRows();
+    void removeSpareRows();
+    // The current row's cells from that grid column on get the format of a new table's cells.
+    void clearCellFormats(int fromColumn);
+    void beforeNewColumns();
     // Adds the current row's boundaries to the grid and works out which columns its cells cover.
     void placeRow();
     // Makes `right` a grid boundary before grid column `index`; false at the column limit.
@@ -92,6 +98,10 @@ private:
     int m_columns = 0;          // the table's, counted here: asking the table rebuilds its cell grid
     std::vector<int> m_grid;    // right boundary of each grid column, twips, ascending
     std::vector<Placement> m_placements;   // of the current row's defined cells
+    static constexpr int kMaxSpareRows = 32;
+    int m_rows = 0;             // the table's: the rows written, the current one and empty ones
+    static constexpr int kPatternFromRows = 4;
+    bool m_patternRow = false;  // the last row is kept empty: new rows copy its first cell's format
     int m_row = 0, m_col = 0;   // m_col counts the row's cells, not grid columns
     int m_cursorRow = -1, m_cursorCol = -1;
     bool m_rowEnded = false;

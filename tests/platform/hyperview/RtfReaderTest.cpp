@@ -344,6 +344,78 @@ TEST(RtfReaderTables, NestedRowsAreFlattenedIntoTheOuterCell)
     EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), "second");
 }
 
+struct RowCountCase {
+    const char *name;
+    int rows;            // written with \row
+    QByteArray after;    // what ends the table
+    int tableRows;
+};
+
+// A table has the rows written into it and no more, however it ends; its last paragraph keeps
+// its format also when it is empty.
+TEST(RtfReaderTables, TablesHoldTheRowsWritten)
+{
+    const std::vector<RowCountCase> cases = {
+        {"one row", 1, R"(\pard After\par})", 1},
+        {"five rows", 5, R"(\pard After\par})", 5},
+        {"a hundred rows", 100, R"(\pard After\par})", 100},
+        {"a row not ended", 40, R"(\trowd\cellx2000\pard\intbl\qc Open\cell\pard After\par})", 41},
+        {"the document ends in the table", 40, "}", 40},
+        {"the document ends in a row not ended", 40, R"(\trowd\cellx2000\pard\intbl\qc Open})", 41},
+    };
+    for (const RowCountCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray rtf = R"({\rtf1 Before\par)";
+        for (int row = 0; row < c.rows; ++row)
+            rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl R)" + QByteArray::number(row)
+                + R"(\cell\qc centred\par\cell\row)";
+        const RtfDocument doc = RtfReader::read(rtf + c.after);
+        auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->rows(), c.tableRows);
+        EXPECT_EQ(table->columns(), 2);
+        const int last = c.rows - 1;
+        EXPECT_EQ(table->cellAt(last, 0).firstCursorPosition().block().text(), "R" + QString::number(last));
+        const QTextBlock empty = table->cellAt(last, 1).lastCursorPosition().block();
+        EXPECT_EQ(empty.length(), 1);
+        const bool textAfter = c.after.contains("After");
+        if (textAfter)   // at the document's end its last paragraph properties apply
+            EXPECT_EQ(empty.blockFormat().alignment(), Qt::AlignHCenter);
+        if (c.tableRows > c.rows)
+            EXPECT_EQ(table->cellAt(c.rows, 0).firstCursorPosition().block().text(), "Open");
+        EXPECT_EQ(doc.document->toPlainText().trimmed().endsWith("After"), textAfter);
+    }
+}
+
+// In a long table every cell has the borders its own row gives it, whatever the rows around it
+// have; a row that did not end gives its cells none.
+TEST(RtfReaderTables, LongTablesGiveEachCellItsOwnRowsBorders)
+{
+    QByteArray rtf = R"({\rtf1 )";
+    for (int row = 0; row < 30; ++row)
+        rtf += (row % 3 != 2 ? QByteArray(R"(\trowd\cellx2000\cellx4000)")
+                        : QByteArray(R"(\trowd\clbrdrt\brdrs\cellx2000\clbrdrt\brdrs\cellx4000)"))
+            + R"(\pard\intbl A\cell B\cell\row)";
+    rtf += R"(\trowd\clbrdrt\brdrs\cellx2000\cellx4000\cellx6000\pard\intbl C\cell D\cell E\cell\row)";
+    rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl F\cell\pard After\par})";
+    const RtfDocument doc = RtfReader::read(rtf);
+    auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->rows(), 32);
+    ASSERT_EQ(table->columns(), 3);
+    auto top = [&](int row, int column) { return table->cellAt(row, column).format().toTableCellFormat().topBorder(); };
+    for (int row = 0; row < 30; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(top(row, 0) > 0, row % 3 == 2);
+        EXPECT_EQ(top(row, 1) > 0, row % 3 == 2);
+    }
+    EXPECT_GT(top(30, 0), 0);
+    EXPECT_EQ(top(30, 1), 0);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(top(31, column), 0) << column;
+    EXPECT_EQ(table->cellAt(31, 0).firstCursorPosition().block().text(), "F");
+}
+
 // Some writers put the nested cells themselves inside the nested row's properties.
 TEST(RtfReaderTables, TextInsideNestedRowPropertiesIsShownAndKeepsTheOuterRow)
 {
