@@ -369,7 +369,7 @@ TEST(RtfReaderTables, TablesHoldTheRowsWritten)
         for (int row = 0; row < c.rows; ++row)
             rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl R)" + QByteArray::number(row)
                 + R"(\cell\qc centred\par\cell\row)";
-        const RtfDocument doc = RtfReader::read(rtf + c.after);
+        const ReadDocument doc = RtfReader::read(rtf + c.after);
         auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
         ASSERT_TRUE(table);
         EXPECT_EQ(table->rows(), c.tableRows);
@@ -379,10 +379,12 @@ TEST(RtfReaderTables, TablesHoldTheRowsWritten)
         const QTextBlock empty = table->cellAt(last, 1).lastCursorPosition().block();
         EXPECT_EQ(empty.length(), 1);
         const bool textAfter = c.after.contains("After");
-        if (textAfter)   // at the document's end its last paragraph properties apply
+        if (textAfter) {   // at the document's end its last paragraph properties apply
             EXPECT_EQ(empty.blockFormat().alignment(), Qt::AlignHCenter);
-        if (c.tableRows > c.rows)
+        }
+        if (c.tableRows > c.rows) {
             EXPECT_EQ(table->cellAt(c.rows, 0).firstCursorPosition().block().text(), "Open");
+        }
         EXPECT_EQ(doc.document->toPlainText().trimmed().endsWith("After"), textAfter);
     }
 }
@@ -398,7 +400,7 @@ TEST(RtfReaderTables, LongTablesGiveEachCellItsOwnRowsBorders)
             + R"(\pard\intbl A\cell B\cell\row)";
     rtf += R"(\trowd\clbrdrt\brdrs\cellx2000\cellx4000\cellx6000\pard\intbl C\cell D\cell E\cell\row)";
     rtf += R"(\trowd\cellx2000\cellx4000\pard\intbl F\cell\pard After\par})";
-    const RtfDocument doc = RtfReader::read(rtf);
+    const ReadDocument doc = RtfReader::read(rtf);
     auto *table = qobject_cast<QTextTable *>(doc.document->rootFrame()->childFrames().value(0));
     ASSERT_TRUE(table);
     ASSERT_EQ(table->rows(), 32);
