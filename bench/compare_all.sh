@@ -54,5 +54,5 @@ piece "windows" "" "$here/windows/compare.sh" "$build"
 
 cat "$log"
 echo
-echo "== issue 12 comparisons ($(date -u +%Y-%m-%d), $(uname -m), build $(basename "$build"))"
+echo "== comparisons ($(date -u +%Y-%m-%d), $(uname -m), build $(basename "$build"))"
 awk -F'\t' '{ printf "%-16s %-42s %s\n", $1, $2, $3 }' "$table"
