@@ -94,6 +94,17 @@ void printView(HyperView &view)
     EXPECT_LE(y, 14400);
 }
 
+// A whole print session of the view into the PDF file pdf.
+void printToPdf(HyperView &view, const QString &pdf)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_EQ(HV_PRINT_START(nullptr, &printer, 1, 1), 0);
+    printView(view);
+    HV_PRINT_FINISH();
+}
+
 } // namespace
 
 TEST(HyperViewPrint, EveryPageOfTheDocumentReachesThePrinter)
@@ -102,13 +113,7 @@ TEST(HyperViewPrint, EveryPageOfTheDocumentReachesThePrinter)
     const QString pdf = dir.filePath("out.pdf");
     HyperView view;
     view.loadRtf(longDocument(150));
-
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    ASSERT_EQ(HV_PRINT_START(nullptr, &printer, 1, 1), 0);
-    printView(view);
-    HV_PRINT_FINISH();
+    ASSERT_NO_FATAL_FAILURE(printToPdf(view, pdf));
 
     const QString text = run("pdftotext", {pdf, "-"});
     EXPECT_TRUE(text.contains("Paragraph number 1 of the chapter."));
@@ -155,12 +160,7 @@ TEST(HyperViewPrint, ATableWiderThanTheTextAreaPrintsWholeScaledToIt)
         const QString pdf = dir.filePath("table.pdf");
         HyperView view;
         view.loadRtf(borderedTable(c.tableRight));
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        ASSERT_EQ(HV_PRINT_START(nullptr, &printer, 1, 1), 0);
-        printView(view);
-        HV_PRINT_FINISH();
+        ASSERT_NO_FATAL_FAILURE(printToPdf(view, pdf));
 
         const auto words = wordSpans(pdf);
         for (const char *w : {"Leftcell", "Middlecell", "Rightcell", "above", "below"})
